@@ -52,9 +52,42 @@ def voices(scenes):
             print(f'{clip}: {len(speech) / say.RATE:.1f} s')
 
 
+def effects(names):
+    import audio
+    import effects
+    for name in chosen(names, effects.RECIPES):
+        sound, loudness = effects.make(name)
+        audio.master(AUDIO / 'Effect' / f'{name}.ogg', sound, loudness)
+        print(f'{name}: {len(sound) / audio.RATE:.1f} s')
+
+
+def music(names):
+    import audio
+    import music
+    scores = {path.stem: path for path in sorted((HERE / 'music').glob('*.txt'))}
+    for name in chosen(names, scores):
+        piece = music.play(scores[name])
+        audio.master(AUDIO / 'BGM' / f'{name}.ogg', piece, audio.MUSIC, quality=2)
+        print(f'{name}: {len(piece) / audio.RATE:.1f} s')
+
+
+def measure(names):
+    import audio
+    clips = {path.stem: path for path in sorted(AUDIO.glob('*/*.ogg'))}
+    print(f'{"":28} seconds    LUFS    peak')
+    for name in chosen(names, clips):
+        clip = audio.read(clips[name], channels=2)
+        print(f'{clips[name].parent.name + "/" + name:28}'
+              f'{len(clip) / audio.RATE:8.2f}{audio.loudness(clip):8.1f}{abs(clip).max():8.2f}')
+    print(f'{sum(path.stat().st_size for path in clips.values()) / 1e6:.1f} MB in all')
+
+
 # Each command with the Debian packages it needs. Commands import late because numpy is one of them.
 COMMANDS = {
     'voices': (voices, ['gcin-voice', 'praat']),
+    'effects': (effects, ['gcin-voice', 'praat', 'sonic-pi-samples']),
+    'music': (music, ['fluidsynth', 'fluid-soundfont-gm']),
+    'measure': (measure, []),
 }
 
 if __name__ == '__main__':

@@ -152,3 +152,8 @@ def say(role_name, pinyin):
         (folder / 'say.praat').write_text('\n'.join(script))
         subprocess.run(['praat_nogui', '--run', folder / 'say.praat'], check=True)
         return audio.read(folder / 'out.wav', 'speed', role.formants, 'rate', RATE, *role.effects.split(), rate=RATE)
+
+
+def resampled(speech):
+    """Brings speech to the rate of the other clips."""
+    return np.fft.irfft(np.fft.rfft(speech), len(speech) * audio.RATE // RATE)
