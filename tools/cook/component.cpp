@@ -134,7 +134,6 @@ private:
                 transitions_.emplace_back(context.owners.back(), child);
             } else if (hasKind(element, "clip")) {
                 Draft& frame = addChild(child, context);
-                frame.fields["frame"] = true;
                 visit(child, inside(frame, context));
             } else if (isPlainArt(child)) {
                 run.push_back(child);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Rows of ARGB, not premultiplied.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;
+
+    Pixels() = default;
+    Pixels(int width, int height) : width(width), height(height), argb(width * height) {}
+};
+
+/// Safe on any thread.
+Pixels decodePicture(const std::string& resource);
+
+/// A cooked picture, decoded only when first drawn, or pixels that the game makes itself.
+class Texture {
+public:
+    explicit Texture(std::string resource) : resource_(std::move(resource)) {}
+    explicit Texture(Pixels pixels) : pixels_(std::move(pixels)) {}
+
+    const std::string& resource() const { return resource_; }
+    const Pixels& pixels() const { return pixels_; }
+    int revision() const { return revision_; }
+    /// Replaces the pixels and has the screen redrawn.
+    void apply(Pixels pixels);
+
+private:
+    std::string resource_;
+    Pixels pixels_;
+    int revision_ = 0;
+};
+
+}  // namespace engine
