@@ -9,11 +9,12 @@ namespace {
 
 using Names = std::set<std::string_view>;
 const Names kNeverDrawn{"defs", "filter", "linearGradient", "radialGradient", "pattern", "clipPath",
-                        "mask", "symbol", "marker", "title", "desc"};
+                        "mask", "symbol", "marker",         "title",          "desc"};
 const Names kKinds{"area", "button", "clip", "progress", "slider", "list"};
-const Names kAttributes{"at", "name", "kind", "page", "controllers", "touch", "clip", "bleed", "blend", "visible", "alpha",
-                        "rotation", "scale", "box", "pivot", "anchor", "item", "fps", "playing", "roll", "turn", "pitch",
-                        "behaviour", "order", "size", "address"};
+const Names kAttributes{"at",    "name",      "kind",    "page",  "controllers", "touch", "clip",
+                        "bleed", "blend",     "visible", "alpha", "rotation",    "scale", "box",
+                        "pivot", "anchor",    "item",    "fps",   "playing",     "roll",  "turn",
+                        "pitch", "behaviour", "order",   "size",  "address"};
 
 bool is(Element element, std::string_view name) {
     return element.name() == name;
@@ -28,7 +29,8 @@ bool isPlainArt(Element element) {
     if (kNeverDrawn.contains(element.name())) return true;
     if (std::string_view(element.name()).starts_with("ui:")) return false;
     for (auto attribute : element.attributes())
-        if (const std::string_view name = attribute.name(); name.starts_with("ui:") && name != kPlace) return false;
+        if (const std::string_view name = attribute.name(); name.starts_with("ui:") && name != kPlace)
+            return false;
     return std::all_of(element.begin(), element.end(), isPlainArt);
 }
 
@@ -67,15 +69,18 @@ public:
 private:
     void enter(Element element, Context& context) {
         for (auto attribute : element.attributes())
-            if (const std::string_view name = attribute.name(); name.starts_with("ui:") && !kAttributes.contains(name.substr(3)))
+            if (const std::string_view name = attribute.name();
+                name.starts_with("ui:") && !kAttributes.contains(name.substr(3)))
                 throw CookError(element, "unknown attribute " + std::string(name));
         context.transform = context.transform * transformOf(element);
         const float bleed = element.attribute("ui:bleed").as_float();
         context.canvas = context.canvas.grown({bleed, bleed});
         if (hasKind(element, "area")) context.drawn = false;
         if (!element.attribute("ui:touch").as_bool(true)) context.traits["touchable"] = false;
-        if (element.attribute("ui:blend").value() == std::string_view("add")) context.traits["additive"] = true;
-        for (const auto& condition : split(element.attribute("ui:page").value())) addPages(element, condition, context);
+        if (element.attribute("ui:blend").value() == std::string_view("add"))
+            context.traits["additive"] = true;
+        for (const auto& condition : split(element.attribute("ui:page").value()))
+            addPages(element, condition, context);
     }
 
     void addPages(Element at, std::string condition, Context& context) {
@@ -91,7 +96,8 @@ private:
     }
 
     static Draft& addChild(Element element, const Context& context) {
-        return context.owners.back()->children.emplace_back(Draft{.element = element, .fields = context.traits, .clip = context.clip});
+        return context.owners.back()->children.emplace_back(
+            Draft{.element = element, .fields = context.traits, .clip = context.clip});
     }
 
     static Context inside(Draft& owner, Context context) {
@@ -112,12 +118,14 @@ private:
 
     void object(Element element, Draft& draft, const Context& context) {
         readState(element, draft, context.transform);
-        if (is(element, "ui:text") || is(element, "ui:loader")) return readField(element, draft, context.transform);
+        if (is(element, "ui:text") || is(element, "ui:loader"))
+            return readField(element, draft, context.transform);
         const Context inner = inside(draft, context);
         content(element, inner);
         std::set<std::string> names;
         for (const Draft& child : draft.children)
-            if (child.fields.contains("name") && !names.insert(child.fields["name"].get<std::string>()).second)
+            if (child.fields.contains("name") &&
+                !names.insert(child.fields["name"].get<std::string>()).second)
                 throw CookError(child.element, "a second child named " + child.fields["name"].dump());
     }
 
@@ -150,25 +158,34 @@ private:
 
     void cut(const std::vector<Element>& run, const Context& context) {
         if (run.empty()) return;
-        if (std::string_view(run[0].name()).starts_with("ui:")) throw CookError(run[0], "this belongs inside a ui:transition");
-        addChild(run[0], context).layer = &kiln_.add(cutLayer(library_, source_, run, context.canvas, context.drawn));
+        if (std::string_view(run[0].name()).starts_with("ui:"))
+            throw CookError(run[0], "this belongs inside a ui:transition");
+        addChild(run[0], context).layer =
+            &kiln_.add(cutLayer(library_, source_, run, context.canvas, context.drawn));
     }
 
     static void readState(Element element, Draft& draft, const Matrix& transform) {
         const auto take = [&](const std::string& name, auto read) {
-            if (const auto attribute = element.attribute(("ui:" + name).c_str())) draft.fields[name] = read(attribute);
+            if (const auto attribute = element.attribute(("ui:" + name).c_str()))
+                draft.fields[name] = read(attribute);
         };
-        for (const char* name : {"name", "kind", "item", "behaviour", "address"}) take(name, [](auto a) { return a.value(); });
-        for (const char* name : {"visible", "anchor", "playing"}) take(name, [](auto a) { return a.as_bool(); });
+        for (const char* name : {"name", "kind", "item", "behaviour", "address"})
+            take(name, [](auto a) { return a.value(); });
+        for (const char* name : {"visible", "anchor", "playing"})
+            take(name, [](auto a) { return a.as_bool(); });
         for (const char* name : {"alpha", "rotation", "scale", "fps", "turn", "pitch", "order"})
             take(name, [](auto a) { return a.as_float(); });
-        take("roll", [&](auto) { return Json{pointOf(element, "ui:roll").x, pointOf(element, "ui:roll").y}; });
-        if (!kKinds.contains(element.attribute("ui:kind").as_string("area"))) throw CookError(element, "unknown ui:kind");
+        take("roll", [&](auto) {
+            return Json{pointOf(element, "ui:roll").x, pointOf(element, "ui:roll").y};
+        });
+        if (!kKinds.contains(element.attribute("ui:kind").as_string("area")))
+            throw CookError(element, "unknown ui:kind");
         if (element.attribute("ui:box")) draft.box = transform * rectOf(element, "ui:box");
         if (element.attribute("ui:pivot")) draft.pivot = transform * pointOf(element, "ui:pivot");
         for (const auto& controller : split(element.attribute("ui:controllers").value())) {
             const auto parts = split(controller, "=");
-            draft.fields["controllers"][parts.at(0)] = parts.size() > 1 ? parseRange(element, parts[1])[0] : 0;
+            draft.fields["controllers"][parts.at(0)] =
+                parts.size() > 1 ? parseRange(element, parts[1])[0] : 0;
         }
     }
 
@@ -223,12 +240,15 @@ std::map<std::string, Draft> draftItems(Library& library, Kiln& kiln, const fs::
     }
     for (Element entry : source.root())
         if (const auto name = entry.attribute("ui:name"))
-            items[name.value()] = drafter.item(entry, entry.attribute("ui:size") ? pointOf(entry, "ui:size") : size);
+            items[name.value()] =
+                drafter.item(entry, entry.attribute("ui:size") ? pointOf(entry, "ui:size") : size);
     return items;
 }
 
 Json describe(const Draft& draft, Vec2 parentOrigin) {
-    const auto listed = [&](Rect r) { return Json{r.x - parentOrigin.x, r.y - parentOrigin.y, r.width, r.height}; };
+    const auto listed = [&](Rect r) {
+        return Json{r.x - parentOrigin.x, r.y - parentOrigin.y, r.width, r.height};
+    };
     const Rect box = boxOf(draft);
     Json json = draft.fields;
     json["box"] = listed(box);

@@ -13,7 +13,8 @@ namespace {
 /// The last page's sample count over the first page's sample rate.
 double secondsOfVorbis(const std::string& name, const std::string& ogg) {
     const size_t lastPage = ogg.rfind(std::string("OggS\0\4", 6));
-    if (ogg.size() < 44 || ogg.compare(29, 6, "vorbis") != 0 || lastPage == ogg.npos || lastPage + 14 > ogg.size())
+    if (ogg.size() < 44 || ogg.compare(29, 6, "vorbis") != 0 || lastPage == ogg.npos ||
+        lastPage + 14 > ogg.size())
         throw CookError(name + ": not a whole Ogg Vorbis file");
     int64_t samples = 0;
     uint32_t rate = 0;
@@ -30,7 +31,8 @@ public:
     void put(const std::string& name, const std::string& bytes) {
         write(name, bytes);
         std::ostringstream line;
-        line << name << '\t' << bytes.size() << ' ' << checksum(bytes) << ' ' << (name.ends_with(".ogg") ? secondsOfVorbis(name, bytes) : 0) << '\n';
+        line << name << '\t' << bytes.size() << ' ' << checksum(bytes) << ' '
+             << (name.ends_with(".ogg") ? secondsOfVorbis(name, bytes) : 0) << '\n';
         lines_[name] = line.str();
     }
 
@@ -39,13 +41,15 @@ public:
         for (const auto& [name, line] : lines_) manifest += line;
         write("manifest.txt", manifest + "end\n");
         for (const auto& file : filesIn(folder_))
-            if (const std::string name = file.lexically_relative(folder_); name != "manifest.txt" && !lines_.contains(name))
+            if (const std::string name = file.lexically_relative(folder_);
+                name != "manifest.txt" && !lines_.contains(name))
                 fs::remove(file);
     }
 
 private:
     void write(const std::string& name, const std::string& bytes) {
-        if (!fs::exists(folder_ / name) || readFile(folder_ / name) != bytes) writeFile(folder_ / name, bytes);
+        if (!fs::exists(folder_ / name) || readFile(folder_ / name) != bytes)
+            writeFile(folder_ / name, bytes);
     }
 
     fs::path folder_;
@@ -70,7 +74,8 @@ int cookAll(const Folders& folders) {
                 continue;
             }
             for (auto& [item, draft] : draftItems(library, kiln, file))
-                if (const Element at = draft.element; !drafts.emplace(name.parent_path() / item, std::move(draft)).second)
+                if (const Element at = draft.element;
+                    !drafts.emplace(name.parent_path() / item, std::move(draft)).second)
                     throw CookError(at, "a second item named " + item);
         }
     const int drawn = kiln.fire();
@@ -85,7 +90,8 @@ int cookAll(const Folders& folders) {
     output.put("addresses.json", addresses.dump());
     for (const auto& [path, item] : items) output.put(path + ".json", item.dump());
     for (const auto& [id, layer] : kiln.layers())
-        if (layer.look.contains("picture")) output.put(layer.look["picture"], readFile(kiln.pictureOf(layer)));
+        if (layer.look.contains("picture"))
+            output.put(layer.look["picture"], readFile(kiln.pictureOf(layer)));
     output.put("font.ttf", readFile(folders.font));
     output.finish();
     return drawn;

@@ -18,7 +18,8 @@ double scatter(double seed) {
 
 class Parser {
 public:
-    Parser(std::string_view text, const Variables& variables) : whole_(text), rest_(text), variables_(variables) {}
+    Parser(std::string_view text, const Variables& variables)
+        : whole_(text), rest_(text), variables_(variables) {}
 
     double evaluate() {
         const double value = comparison();
@@ -50,18 +51,25 @@ private:
 
     double sum() {
         for (double value = product();;) {
-            if (take('+')) value += product();
-            else if (take('-')) value -= product();
-            else return value;
+            if (take('+'))
+                value += product();
+            else if (take('-'))
+                value -= product();
+            else
+                return value;
         }
     }
 
     double product() {
         for (double value = atom();;) {
-            if (take('*')) value *= atom();
-            else if (take('/')) value /= atom();
-            else if (take('%')) value = std::fmod(value, atom());
-            else return value;
+            if (take('*'))
+                value *= atom();
+            else if (take('/'))
+                value /= atom();
+            else if (take('%'))
+                value = std::fmod(value, atom());
+            else
+                return value;
         }
     }
 
@@ -86,7 +94,8 @@ private:
 
     double named() {
         std::string name;
-        for (; !rest_.empty() && (std::isalnum(static_cast<unsigned char>(rest_[0])) || rest_[0] == '_'); rest_.remove_prefix(1))
+        for (; !rest_.empty() && (std::isalnum(static_cast<unsigned char>(rest_[0])) || rest_[0] == '_');
+             rest_.remove_prefix(1))
             name += rest_[0];
         if (take('(')) return call(name, arguments());
         const auto variable = variables_.find(name);
@@ -133,7 +142,8 @@ std::string substitute(std::string_view text, const Variables& variables) {
         const auto inside = text.substr(open + 1, close - open - 1);
         const auto variable = variables.find(inside);
         result += text.substr(0, open);
-        result += variable != variables.end() ? variable->second : format(Parser(inside, variables).evaluate());
+        result +=
+            variable != variables.end() ? variable->second : format(Parser(inside, variables).evaluate());
         text.remove_prefix(close + 1);
     }
     return result += text;

@@ -14,7 +14,8 @@ Json& childAt(Element hint, Json& root, const std::string& path, Rect* box = nul
     Vec2 origin;
     for (const auto& name : split(path, "/")) {
         Json& children = (*node)["children"];
-        const auto child = std::find_if(children.begin(), children.end(), [&](const Json& c) { return c.value("name", "") == name; });
+        const auto child = std::find_if(children.begin(), children.end(),
+                                        [&](const Json& c) { return c.value("name", "") == name; });
         if (child == children.end()) throw CookError(hint, "no child " + path);
         node = &*child;
         const Json& own = (*node)["box"];
@@ -48,7 +49,8 @@ void freeze(Json& node) {
 /// A brush stroke that overshoots its own start, as a hand would ring something.
 Layer ringAround(Element hint, Rect thing) {
     const Vec2 at = thing.centre();
-    const Vec2 radius{std::clamp(thing.width * 0.62f + 12, 40.f, kSize.x / 2 - 14), std::clamp(thing.height * 0.62f + 12, 40.f, kSize.y / 2 - 14)};
+    const Vec2 radius{std::clamp(thing.width * 0.62f + 12, 40.f, kSize.x / 2 - 14),
+                      std::clamp(thing.height * 0.62f + 12, 40.f, kSize.y / 2 - 14)};
     std::ostringstream path, svg;
     for (int degrees = -130; degrees <= 260; degrees += 6) {
         const Vec2 out = Matrix::rotation(degrees) * Vec2{0.95f + degrees / 4200.f, 0};
@@ -71,19 +73,26 @@ Draft pictureOf(Element hint, const Items& items, Kiln& kiln) {
     freeze(place);
 
     Rect thing;
-    if (split(ring).size() == 4) thing = rectOf(hint, "ring");
-    else childAt(hint, place, ring, &thing);
+    if (split(ring).size() == 4)
+        thing = rectOf(hint, "ring");
+    else
+        childAt(hint, place, ring, &thing);
     if (thing.empty()) throw CookError(hint, "there is nothing to ring");
     const Vec2 whole{place["box"][2], place["box"][3]};
-    const float zoom = std::clamp(std::min(kSize.x / thing.width, kSize.y / thing.height) / 1.9f, kSize.x / 700, 1.f);
+    const float zoom =
+        std::clamp(std::min(kSize.x / thing.width, kSize.y / thing.height) / 1.9f, kSize.x / 700, 1.f);
     const auto shift = [&](float centre, float window, float all) {
         return std::min(0.f, std::max(window / 2 - centre * zoom, window - all * zoom));
     };
     const Vec2 offset{shift(thing.centre().x, kSize.x, whole.x), shift(thing.centre().y, kSize.y, whole.y)};
-    place.update({{"box", {offset.x, offset.y, whole.x, whole.y}}, {"pivot", {0, 0}}, {"scale", zoom}, {"clip", {0, 0, kSize.x, kSize.y}}});
+    place.update({{"box", {offset.x, offset.y, whole.x, whole.y}},
+                  {"pivot", {0, 0}},
+                  {"scale", zoom},
+                  {"clip", {0, 0, kSize.x, kSize.y}}});
 
     Draft picture{.fields = {{"children", Json::array({place})}}, .box = Rect{0, 0, kSize.x, kSize.y}};
-    picture.children.push_back({.layer = &kiln.add(ringAround(hint, (Matrix::scaling({zoom, zoom}) * thing).moved(offset)))});
+    picture.children.push_back(
+        {.layer = &kiln.add(ringAround(hint, (Matrix::scaling({zoom, zoom}) * thing).moved(offset)))});
     return picture;
 }
 
@@ -97,14 +106,16 @@ std::string cookHints(const fs::path& folder, Items& items, Kiln& kiln) {
         parseXml(file, table);
         for (Element hint : table.document_element().children("hint")) {
             const size_t id = hint.attribute("id").as_uint();
-            if (!pictures.emplace(id, pictureOf(hint, items, kiln)).second) throw CookError(hint, "a second hint with this id");
+            if (!pictures.emplace(id, pictureOf(hint, items, kiln)).second)
+                throw CookError(hint, "a second hint with this id");
             lines.resize(std::max(lines.size(), id + 1));
             lines[id] = hint.text().get();
             if (lines[id].find('\n') != std::string::npos) throw CookError(hint, "a hint is one line");
         }
     }
     kiln.fire();
-    for (const auto& [id, picture] : pictures) items["lumo/Tips-Xiansuo/tips" + std::to_string(id + 1)] = describe(picture);
+    for (const auto& [id, picture] : pictures)
+        items["lumo/Tips-Xiansuo/tips" + std::to_string(id + 1)] = describe(picture);
     std::string text;
     for (const auto& line : lines) text += line + '\n';
     return text;

@@ -86,7 +86,8 @@ Layer cutLayer(Library& library, Source& source, const std::vector<Element>& run
 
     Cutter cutter(library, svg.append_child("defs"));
     std::vector<Element> ancestors;
-    for (Element up = run.front().parent(); up.type() == pugi::node_element; up = up.parent()) ancestors.push_back(up);
+    for (Element up = run.front().parent(); up.type() == pugi::node_element; up = up.parent())
+        ancestors.push_back(up);
     Element into = svg;
     for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up) {
         into = cutter.shell(source, *up, into, "g");
@@ -112,7 +113,8 @@ const Layer& Kiln::add(Layer layer) {
 bool Kiln::bake(Layer& layer) const {
     const fs::path notes = cache_ / (layer.id + ".json");
     layer.look = fs::exists(notes) ? Json::parse(readFile(notes), nullptr, false) : Json();
-    const bool cached = layer.look.is_object() && (!layer.look.contains("picture") || fs::exists(pictureOf(layer)));
+    const bool cached =
+        layer.look.is_object() && (!layer.look.contains("picture") || fs::exists(pictureOf(layer)));
     if (!cached) {
         const Raster raster(layer.svg, layer.canvas, layer.place);
         const auto listed = [](Rect r) { return Json{r.x, r.y, r.width, r.height}; };

@@ -85,8 +85,10 @@ struct Expander {
 
     void attributes(Element from, Element to, const Frame& frame, std::string_view prefix) const {
         for (auto attribute : from.attributes())
-            if (const std::string_view name = attribute.name(); name.starts_with(prefix) && name != "ui:for" && name != "ui:if")
-                setAttribute(to, attribute.name(), name == kPlace ? attribute.value() : filled(from, attribute.value(), frame));
+            if (const std::string_view name = attribute.name();
+                name.starts_with(prefix) && name != "ui:for" && name != "ui:if")
+                setAttribute(to, attribute.name(),
+                             name == kPlace ? attribute.value() : filled(from, attribute.value(), frame));
     }
 
     Element macroFor(Element call) const {
@@ -103,7 +105,8 @@ struct Expander {
         for (auto parameter : macro.attributes()) inner.variables[parameter.name()] = parameter.value();
         for (auto argument : from.attributes()) {
             if (std::string_view(argument.name()).starts_with("ui:")) continue;
-            if (!macro.attribute(argument.name())) throw CookError(from, std::string("unknown parameter ") + argument.name());
+            if (!macro.attribute(argument.name()))
+                throw CookError(from, std::string("unknown parameter ") + argument.name());
             inner.variables[argument.name()] = filled(from, argument.value(), frame);
         }
         const Element before = into.last_child();
@@ -118,7 +121,8 @@ const std::vector<fs::path>& Library::sharedFiles(const fs::path& folder) {
     auto [entry, isNew] = shared_.try_emplace(folder);
     if (!isNew) return entry->second;
     for (const auto& file : filesIn(folder))
-        if (file.parent_path() == folder && file.extension() == ".svg" && file.filename().string().starts_with('_'))
+        if (file.parent_path() == folder && file.extension() == ".svg" &&
+            file.filename().string().starts_with('_'))
             entry->second.push_back(file);
     entry->second.push_back(root_ / "kit.svg");
     for (const auto& file : filesIn(root_ / "kit"))
@@ -133,7 +137,8 @@ Source& Library::read(const fs::path& path) {
     source->path = path.lexically_normal();
     parseXml(source->path, source->written);
     source->written.find_node([&](Element element) {
-        if (element.name() == std::string_view("ui:macro")) source->macros[element.attribute("id").value()] = element;
+        if (element.name() == std::string_view("ui:macro"))
+            source->macros[element.attribute("id").value()] = element;
         return false;
     });
     return *source;
@@ -157,7 +162,8 @@ Library::Found Library::resolve(Source& from, Element at, const std::string& ref
     const std::string file = reference.substr(0, hash), id = reference.substr(hash + 1);
     std::vector<Source*> scope = from.scope;
     if (!file.empty()) {
-        const fs::path beside = from.path.parent_path() / file, path = fs::exists(beside) ? beside : root_ / file;
+        const fs::path beside = from.path.parent_path() / file,
+                       path = fs::exists(beside) ? beside : root_ / file;
         if (!fs::is_regular_file(path)) throw CookError(at, "no file " + file);
         scope = {&read(path)};
     }

@@ -16,7 +16,8 @@ std::filesystem::path cacheFolder() {
 
 int main(int argc, char** argv) try {
     if (argc != 4) throw std::runtime_error("usage: cook ASSETS OUTPUT FONT");
-    if (const int drawn = cook::cookAll({argv[1], argv[2], cacheFolder(), argv[3]})) std::cout << "drew " << drawn << " layers\n";
+    if (const int drawn = cook::cookAll({argv[1], argv[2], cacheFolder(), argv[3]}))
+        std::cout << "drew " << drawn << " layers\n";
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

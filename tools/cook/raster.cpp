@@ -22,7 +22,9 @@ auto owned(T* pointer, Release release) {
 uint32_t straightened(uint32_t pixel) {
     const uint32_t alpha = pixel >> 24;
     if (alpha == 0 || alpha == 255) return pixel;
-    const auto channel = [&](int shift) { return std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift; };
+    const auto channel = [&](int shift) {
+        return std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
+    };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
@@ -31,12 +33,15 @@ uint32_t straightened(uint32_t pixel) {
 Raster::Raster(const std::string& svg, Rect canvas, const std::string& place) : canvas_(canvas) {
     const int width = canvas.width, height = canvas.height;
     pixels_.resize(width * height);
-    const auto surface = owned(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
-                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4),
-                               cairo_surface_destroy);
+    const auto surface =
+        owned(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
+                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4),
+              cairo_surface_destroy);
     const auto cairo = owned(cairo_create(surface.get()), cairo_destroy);
     GError* error = nullptr;
-    const auto handle = owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    const auto handle =
+        owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+              g_object_unref);
     const RsvgRectangle viewport{0, 0, canvas.width, canvas.height};
     if (!handle || !rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error))
         throw CookError(place + ": " + owned(error, g_error_free)->message);
@@ -47,14 +52,16 @@ Raster::Raster(const std::string& svg, Rect canvas, const std::string& place) : 
 }
 
 uint32_t Raster::at(int x, int y) const {
-    return pixels_[(static_cast<int>(trimmed_.y) + y) * static_cast<int>(canvas_.width) + static_cast<int>(trimmed_.x) + x];
+    return pixels_[(static_cast<int>(trimmed_.y) + y) * static_cast<int>(canvas_.width) +
+                   static_cast<int>(trimmed_.x) + x];
 }
 
 Rect Raster::extentOf(uint32_t leastAlpha) const {
     Rect extent;
     const int width = canvas_.width;
     for (int i = 0; i < std::ssize(pixels_); ++i)
-        if (pixels_[i] >> 24 >= leastAlpha) extent = extent.joined({float(i % width), float(i / width), 1, 1});
+        if (pixels_[i] >> 24 >= leastAlpha)
+            extent = extent.joined({float(i % width), float(i / width), 1, 1});
     return extent;
 }
 

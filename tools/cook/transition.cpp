@@ -7,14 +7,16 @@ namespace {
 
 using Names = std::set<std::string_view>;
 const Names kTiming{kPlace, "target", "at", "for", "ease", "repeat", "yoyo"};
-const Names kProperties{"x", "y", "rotation", "scale", "scaleX", "scaleY", "alpha", "fillX", "fillY", "visible", "frame"};
+const Names kProperties{"x",     "y",     "rotation", "scale",   "scaleX", "scaleY",
+                        "alpha", "fillX", "fillY",    "visible", "frame"};
 const Names kEases{"inout", "linear", "in", "out", "back", "bounce", "hold"};
 
 const Draft& targetOf(Element step, const Draft& owner) {
     const Draft* target = &owner;
     for (const auto& name : split(step.attribute("target").value(), "/")) {
         if (name == ".") continue;
-        const auto child = std::ranges::find(target->children, name, [](const Draft& d) { return d.fields.value("name", ""); });
+        const auto child = std::ranges::find(target->children, name,
+                                             [](const Draft& d) { return d.fields.value("name", ""); });
         if (child == target->children.end()) throw CookError(step, "no child " + name + " to animate");
         target = &*child;
     }
@@ -31,7 +33,8 @@ float endOf(const Json& step) {
     return step["at"].get<float>() + step["for"].get<float>() * step["runs"].get<int>();
 }
 
-void addStep(Json& track, Element element, const Draft& target, const std::string& property, pugi::xml_attribute value) {
+void addStep(Json& track, Element element, const Draft& target, const std::string& property,
+             pugi::xml_attribute value) {
     Json& steps = track["steps"];
     std::vector<float> values;
     if (property == "visible") {
@@ -43,11 +46,13 @@ void addStep(Json& track, Element element, const Draft& target, const std::strin
     } else if (values.size() == 1) {
         const Json& before = steps.back();
         const bool cameBack = before["yoyo"] && before["runs"].get<int>() % 2 == 0;
-        values.insert(values.begin(), (cameBack ? before["values"].front() : before["values"].back()).get<float>());
+        values.insert(values.begin(),
+                      (cameBack ? before["values"].front() : before["values"].back()).get<float>());
     }
     const char* ease = element.attribute("ease").as_string("inout");
     if (!kEases.contains(ease)) throw CookError(element, std::string("unknown ease ") + ease);
-    if (element.attribute("repeat").as_int() < 0) throw CookError(element, "to repeat for ever, loop the transition");
+    if (element.attribute("repeat").as_int() < 0)
+        throw CookError(element, "to repeat for ever, loop the transition");
     steps.push_back({{"at", element.attribute("at").as_float()},
                      {"for", element.attribute("for").as_float()},
                      {"runs", element.attribute("repeat").as_int() + 1},
@@ -69,11 +74,14 @@ Json compileTransition(Element transition, const Draft& owner) {
         const std::string_view kind = step.name();
         if (kind == "ui:label" || kind == "ui:event") {
             const bool isEvent = kind == "ui:event";
-            marks.push_back({{"at", step.attribute("at").as_float()}, {"name", step.attribute(isEvent ? "call" : "name").value()}, {"event", isEvent}});
+            marks.push_back({{"at", step.attribute("at").as_float()},
+                             {"name", step.attribute(isEvent ? "call" : "name").value()},
+                             {"event", isEvent}});
             length = std::max(length, step.attribute("at").as_float());
             continue;
         }
-        if (kind != "ui:tween" && kind != "ui:set") throw CookError(transition, "a transition holds only tweens, sets, labels and events");
+        if (kind != "ui:tween" && kind != "ui:set")
+            throw CookError(transition, "a transition holds only tweens, sets, labels and events");
         for (auto attribute : step.attributes()) {
             const std::string name = attribute.name();
             if (kTiming.contains(name)) continue;

@@ -10,7 +10,8 @@ namespace {
 
 std::vector<float> exactly(size_t count, Element element, const char* attribute) {
     auto values = numbers(element, element.attribute(attribute).value());
-    if (values.size() != count) throw CookError(element, attribute + (" takes " + std::to_string(count)) + " numbers");
+    if (values.size() != count)
+        throw CookError(element, attribute + (" takes " + std::to_string(count)) + " numbers");
     return values;
 }
 
@@ -20,7 +21,8 @@ Matrix transformStep(Element at, const std::string& name, std::vector<float> x) 
     if (name == "translate") return Matrix::translation({x[0], x[1]});
     if (name == "scale") return Matrix::scaling({x[0], x[given > 1]});
     if (name == "rotate")
-        return Matrix::translation({x[1], x[2]}) * Matrix::rotation(x[0]) * Matrix::translation({-x[1], -x[2]});
+        return Matrix::translation({x[1], x[2]}) * Matrix::rotation(x[0]) *
+               Matrix::translation({-x[1], -x[2]});
     if (name == "skewX") return {.c = std::tan(x[0] * kRadiansPerDegree)};
     if (name == "skewY") return {.b = std::tan(x[0] * kRadiansPerDegree)};
     if (name == "matrix") return {x[0], x[1], x[2], x[3], x[4], x[5]};
@@ -40,7 +42,8 @@ std::string readFile(const fs::path& path) {
 void writeFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
     const fs::path draft = path.string() + "." + std::to_string(std::random_device()());
-    if (!(std::ofstream(draft, std::ios::binary) << bytes << std::flush)) throw CookError(path.string() + ": cannot be written");
+    if (!(std::ofstream(draft, std::ios::binary) << bytes << std::flush))
+        throw CookError(path.string() + ": cannot be written");
     fs::rename(draft, path);
 }
 
@@ -65,13 +68,15 @@ void parseXml(const fs::path& path, pugi::xml_document& into) {
     if (const auto result = into.load_buffer(text.data(), text.size()); !result)
         throw CookError(placeOf(result.offset) + ": " + result.description());
     into.find_node([&](Element element) {
-        if (element.type() == pugi::node_element) setAttribute(element, kPlace, placeOf(element.offset_debug()));
+        if (element.type() == pugi::node_element)
+            setAttribute(element, kPlace, placeOf(element.offset_debug()));
         return false;
     });
 }
 
 void setAttribute(Element element, const char* name, const std::string& value) {
-    (element.attribute(name) ? element.attribute(name) : element.append_attribute(name)).set_value(value.c_str());
+    (element.attribute(name) ? element.attribute(name) : element.append_attribute(name))
+        .set_value(value.c_str());
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separators) {

@@ -18,7 +18,8 @@ inline constexpr const char* kPlace = "ui:at";
 
 struct CookError : std::runtime_error {
     using runtime_error::runtime_error;
-    CookError(Element at, const std::string& what) : runtime_error(at.attribute(kPlace).value() + (": " + what)) {}
+    CookError(Element at, const std::string& what)
+        : runtime_error(at.attribute(kPlace).value() + (": " + what)) {}
 };
 
 std::string readFile(const fs::path& path);

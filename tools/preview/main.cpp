@@ -17,7 +17,8 @@ Words cut(const std::string& text, size_t at) {
 
 ui::Object show(const std::string& item) {
     const bool inPackage = !engine::Resources::current().has(item + ".json");
-    const ui::Object object = ui::root().addChild(ui::Stage::current().instantiate(inPackage ? "lumo/" + item : item));
+    const ui::Object object =
+        ui::root().addChild(ui::Stage::current().instantiate(inPackage ? "lumo/" + item : item));
     object.setPivot({0, 0}, true);
     object.setPosition({});
     object.setSortingOrder(ui::order::kInterface);
@@ -45,7 +46,8 @@ void apply(ui::Object& subject, const std::string& word) {
     } else if (key == "over") {
         show(value);
     } else if (key == "wait") {
-        for (long frames = std::lround(std::stof(value) * 60); frames > 0; --frames) engine::Clock::current().advance(1 / 60.f);
+        for (long frames = std::lround(std::stof(value) * 60); frames > 0; --frames)
+            engine::Clock::current().advance(1 / 60.f);
     } else if (const auto [owner, name] = memberOf(subject, key); word[key.size()] == '@') {
         owner.transition(name).pose(std::stof(value));
     } else {
@@ -59,7 +61,8 @@ void outline(Pixels& pixels, ui::Object parent) {
         const Vec2 size = child.size();
         const auto plot = [&](Vec2 local) {
             const Vec2 at = child.toStage(local);
-            if (Rect{0, 0, float(pixels.width), float(pixels.height)}.contains(at)) pixels.argb[int(at.y) * pixels.width + int(at.x)] = 0xff00ff66;
+            if (Rect{0, 0, float(pixels.width), float(pixels.height)}.contains(at))
+                pixels.argb[int(at.y) * pixels.width + int(at.x)] = 0xff00ff66;
         };
         for (float x = 0; x < size.x; ++x) plot({x, 0}), plot({x, size.y});
         for (float y = 0; y < size.y; ++y) plot({0, y}), plot({size.x, y});
@@ -71,7 +74,8 @@ Pixels sideBySide(const std::vector<Pixels>& views, Vec2 size) {
     const int width = std::min(size.x, kDesignSize.x), height = std::min(size.y, kDesignSize.y);
     Pixels sheet(width * static_cast<int>(views.size()), height);
     for (size_t i = 0; i < views.size(); ++i)
-        for (int y = 0; y < height; ++y) std::copy_n(&views[i].argb[y * views[i].width], width, &sheet.argb[y * sheet.width + i * width]);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(&views[i].argb[y * views[i].width], width, &sheet.argb[y * sheet.width + i * width]);
     return sheet;
 }
 

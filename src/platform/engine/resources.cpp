@@ -13,7 +13,8 @@ namespace engine {
 Resources::Resources(std::string folder) : folder_(std::move(folder) + "/") {
     std::istringstream manifest(load("manifest.txt"));
     std::string name;
-    for (Entry entry; std::getline(manifest >> std::ws, name, '\t') && manifest >> entry.size >> entry.checksum >> entry.seconds;)
+    for (Entry entry; std::getline(manifest >> std::ws, name, '\t') &&
+                      manifest >> entry.size >> entry.checksum >> entry.seconds;)
         files_[name] = entry;
     if (name != "end\n") broken("manifest.txt");
 }
@@ -29,7 +30,8 @@ void Resources::broken(const std::string& name) const {
 
 void Resources::checkAll() const {
     for (const auto& [name, entry] : files_) {
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(pathOf(name).c_str(), "rb"), SDL_RWclose);
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+            SDL_RWFromFile(pathOf(name).c_str(), "rb"), SDL_RWclose);
         if (!file || SDL_RWsize(file.get()) != entry.size) broken(name);
     }
 }
@@ -47,7 +49,8 @@ const Resources::Entry& Resources::entry(const std::string& name) const {
 
 std::string Resources::load(const std::string& name) const {
     size_t size = 0;
-    const std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile(pathOf(name).c_str(), &size), SDL_free);
+    const std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile(pathOf(name).c_str(), &size),
+                                                           SDL_free);
     if (!bytes) broken(name);
     return {static_cast<const char*>(bytes.get()), size};
 }

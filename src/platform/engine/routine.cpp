@@ -31,12 +31,15 @@ std::function<void()> Task::resumer(Routine::Handle suspended) {
 }
 
 void Wait::await_suspend(Routine::Handle routine) const {
-    Clock::current().schedule(seconds, {.owner = routine.promise().task.lock()->owner(), .action = Task::resumer(routine)});
+    Clock::current().schedule(
+        seconds, {.owner = routine.promise().task.lock()->owner(), .action = Task::resumer(routine)});
 }
 
 Done Done::then(std::function<void()> action) const {
-    if (state_->fired) action();
-    else state_->actions.push_back(std::move(action));
+    if (state_->fired)
+        action();
+    else
+        state_->actions.push_back(std::move(action));
     return *this;
 }
 

@@ -13,8 +13,10 @@ namespace engine {
 Pixels decodePicture(const std::string& resource) {
     const std::string bytes = Resources::current().read(resource);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "WEBP"), SDL_FreeSurface);
-    if (!surface) throw AssetError("cannot decode " + Resources::current().pathOf(resource) + ": " + IMG_GetError());
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "WEBP"),
+        SDL_FreeSurface);
+    if (!surface)
+        throw AssetError("cannot decode " + Resources::current().pathOf(resource) + ": " + IMG_GetError());
     Pixels pixels(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), surface->w * 4);

@@ -113,7 +113,8 @@ void World::beginFrame(float seconds) {
     for (const Message& message : messages)
         guarded([&] {
             const GameObject* object = root_.find(message.object);
-            if (!object) throw std::runtime_error("no object " + message.object + " to take " + message.method);
+            if (!object)
+                throw std::runtime_error("no object " + message.object + " to take " + message.method);
             object->sendMessage(message.method, message.argument);
         });
 

@@ -105,7 +105,8 @@ class World : public Current<World> {
 public:
     using Factory = std::function<std::unique_ptr<Behaviour>()>;
 
-    World(uint32_t seed, std::function<int()> wallMilliseconds) : random_(seed), wallMilliseconds_(std::move(wallMilliseconds)) {}
+    World(uint32_t seed, std::function<int()> wallMilliseconds)
+        : random_(seed), wallMilliseconds_(std::move(wallMilliseconds)) {}
 
     GameObject& root() { return root_; }
 

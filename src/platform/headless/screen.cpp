@@ -10,7 +10,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface surfaceOver(engine::Pixels& pixels) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_XRGB8888), SDL_FreeSurface};
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height, 32,
+                                               pixels.width * 4, SDL_PIXELFORMAT_XRGB8888),
+            SDL_FreeSurface};
 }
 
 }  // namespace
@@ -18,7 +20,8 @@ Surface surfaceOver(engine::Pixels& pixels) {
 struct Screen::Parts {
     engine::Pixels pixels;
     Surface surface = surfaceOver(pixels);
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
     sdl::Renderer renderer{target.get()};
 };
 
@@ -34,7 +37,8 @@ engine::Pixels Screen::draw(Vec2 shake) {
 
 void writePng(const engine::Pixels& pixels, const std::string& file) {
     engine::Pixels copy = pixels;
-    if (IMG_SavePNG(surfaceOver(copy).get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file + ": " + IMG_GetError());
+    if (IMG_SavePNG(surfaceOver(copy).get(), file.c_str()) != 0)
+        throw std::runtime_error("cannot write " + file + ": " + IMG_GetError());
 }
 
 }  // namespace headless

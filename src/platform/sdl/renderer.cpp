@@ -15,7 +15,8 @@ Uint8 byteOf(float channel) {
 
 SDL_Rect wholePixels(const Rect& rect) {
     const int left = std::lround(rect.x), top = std::lround(rect.y);
-    return {left, top, static_cast<int>(std::lround(rect.right())) - left, static_cast<int>(std::lround(rect.bottom())) - top};
+    return {left, top, static_cast<int>(std::lround(rect.right())) - left,
+            static_cast<int>(std::lround(rect.bottom())) - top};
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void Renderer::draw(Vec2 shake) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     for (const auto& sprite : sprites)
-        drawSprite(sprite, view * Matrix::translation(shake * -1), view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
+        drawSprite(sprite, view * Matrix::translation(shake * -1),
+                   view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
 }
 
 /// Releases the pictures of closed views, and decodes those of new ones side by side.
@@ -58,14 +60,18 @@ void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
         const auto [entry, isNew] = uploads_.try_emplace(sprite.texture);
         if (!isNew && entry->second.revision == texture.revision()) continue;
         entry->second.revision = texture.revision();
-        if (texture.resource().empty()) entry->second.texture = makeTexture(texture.pixels());
-        else decoding.emplace_back(&entry->second, std::async(std::launch::async, engine::decodePicture, texture.resource()));
+        if (texture.resource().empty())
+            entry->second.texture = makeTexture(texture.pixels());
+        else
+            decoding.emplace_back(&entry->second,
+                                  std::async(std::launch::async, engine::decodePicture, texture.resource()));
     }
     for (auto& [upload, pixels] : decoding) upload->texture = makeTexture(pixels.get());
 }
 
 std::shared_ptr<SDL_Texture> Renderer::makeTexture(const engine::Pixels& pixels) const {
-    SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.width, pixels.height);
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
@@ -84,11 +90,12 @@ void Renderer::drawSprite(const ui::Sprite& sprite, const Matrix& view, const Re
     const Matrix m = view * sprite.transform;
     const bool mirrored = m.determinant() < 0;
     const Vec2 across = Vec2{m.a, m.b} * (mirrored ? -1 : 1);
-    const Vec2 size{sprite.size.x * across.length(), sprite.size.y * std::abs(m.determinant()) / across.length()};
+    const Vec2 size{sprite.size.x * across.length(),
+                    sprite.size.y * std::abs(m.determinant()) / across.length()};
     const Vec2 corner = m * (sprite.size * 0.5f) - size * 0.5f;
     const SDL_FRect place{corner.x, corner.y, size.x, size.y};
-    SDL_RenderCopyExF(target_, texture, nullptr, &place, std::atan2(across.y, across.x) / kRadiansPerDegree, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(target_, texture, nullptr, &place, std::atan2(across.y, across.x) / kRadiansPerDegree,
+                      nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 }  // namespace sdl

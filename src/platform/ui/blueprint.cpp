@@ -28,17 +28,28 @@ Score scoreFrom(const Json& json) {
     Score score{json["name"], json["auto"], json["loop"], json["length"]};
     for (const Json& mark : json["marks"]) score.marks.push_back({mark["at"], mark["name"], mark["event"]});
     for (const Json& track : json["tracks"]) {
-        score.tracks.push_back({track["target"], named<Property>(track["property"], {"x", "y", "rotation", "scaleX", "scaleY", "alpha", "fillX", "fillY", "visible", "frame"})});
+        score.tracks.push_back(
+            {track["target"],
+             named<Property>(track["property"], {"x", "y", "rotation", "scaleX", "scaleY", "alpha", "fillX",
+                                                 "fillY", "visible", "frame"})});
         for (const Json& step : track["steps"])
-            score.tracks.back().steps.push_back({step["at"], step["for"], step["runs"], step["yoyo"],
-                                                 named<Ease>(step["ease"], {"inout", "linear", "in", "out", "back", "bounce", "hold"}), step["values"]});
+            score.tracks.back().steps.push_back(
+                {step["at"], step["for"], step["runs"], step["yoyo"],
+                 named<Ease>(step["ease"], {"inout", "linear", "in", "out", "back", "bounce", "hold"}),
+                 step["values"]});
     }
     return score;
 }
 
 TextStyle styleFrom(const Json& json) {
-    const auto alignment = [](const Json& side) { return side == "center" || side == "middle" ? 0.5f : side == "right" || side == "bottom" ? 1 : 0; };
-    TextStyle style{json["size"], json["color"], {alignment(json["align"]), alignment(json["valign"])}, json["leading"], json["bold"]};
+    const auto alignment = [](const Json& side) {
+        return side == "center" || side == "middle" ? 0.5f : side == "right" || side == "bottom" ? 1 : 0;
+    };
+    TextStyle style{json["size"],
+                    json["color"],
+                    {alignment(json["align"]), alignment(json["valign"])},
+                    json["leading"],
+                    json["bold"]};
     if (json.contains("outline")) style.outline = json["outline"];
     return style;
 }
@@ -66,17 +77,21 @@ Blueprint blueprintFrom(const Json& json) {
     take("pitch", plan.pitch);
     take("controllers", plan.controllers);
 
-    plan.kind = named<Kind>(json.value("kind", "group"), {"group", "area", "button", "clip", "progress", "slider", "list", "text", "loader"});
+    plan.kind = named<Kind>(json.value("kind", "group"), {"group", "area", "button", "clip", "progress",
+                                                          "slider", "list", "text", "loader"});
     plan.box = rectFrom(json["box"]);
     plan.pivot = json.contains("pivot") ? Vec2{json["pivot"][0], json["pivot"][1]} : plan.box.size() * 0.5f;
     if (json.contains("clip")) plan.clip = rectFrom(json["clip"]);
     if (json.contains("roll")) plan.roll = {json["roll"][0], json["roll"][1]};
     if (json.contains("order")) plan.order = json["order"];
-    if (json.contains("picture")) plan.picture = std::make_shared<engine::Texture>(json["picture"].get<std::string>());
-    if (json.contains("fill")) plan.fill = {json["fill"][0], json["fill"][1], json["fill"][2], json["fill"][3]};
+    if (json.contains("picture"))
+        plan.picture = std::make_shared<engine::Texture>(json["picture"].get<std::string>());
+    if (json.contains("fill"))
+        plan.fill = {json["fill"][0], json["fill"][1], json["fill"][2], json["fill"][3]};
     if (json.contains("mask")) plan.mask = {plan.box.size(), json["mask"]};
     if (json.contains("style")) plan.style = styleFrom(json["style"]);
-    for (const Json& rule : listIn(json, "pages")) plan.pageRules.push_back({rule["up"], rule["controller"], rule["pages"]});
+    for (const Json& rule : listIn(json, "pages"))
+        plan.pageRules.push_back({rule["up"], rule["controller"], rule["pages"]});
     for (const Json& score : listIn(json, "transitions")) plan.scores.push_back(scoreFrom(score));
     for (const Json& child : listIn(json, "children")) plan.children.push_back(blueprintFrom(child));
     return plan;

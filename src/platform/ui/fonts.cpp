@@ -13,7 +13,8 @@ constexpr int kOutline = 2;
 
 /// Lays the glyph's coverage, in that colour, over the pixels.
 void stamp(engine::Pixels& pixels, TTF_Font* face, char32_t code, uint32_t color, int left, int top) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyph(TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyph(
+        TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}), SDL_FreeSurface);
     if (!glyph) return;
     for (int y = std::max(0, -top); y < std::min(glyph->h, pixels.height - top); ++y)
         for (int x = std::max(0, -left); x < std::min(glyph->w, pixels.width - left); ++x) {
@@ -21,7 +22,9 @@ void stamp(engine::Pixels& pixels, TTF_Font* face, char32_t code, uint32_t color
             if (over == 0) continue;
             uint32_t& pixel = pixels.argb[(top + y) * pixels.width + left + x];
             const uint32_t under = (pixel >> 24) * (255 - over) / 255, alpha = over + under;
-            const auto mixed = [&](int shift) { return ((color >> shift & 255) * over + (pixel >> shift & 255) * under) / alpha << shift; };
+            const auto mixed = [&](int shift) {
+                return ((color >> shift & 255) * over + (pixel >> shift & 255) * under) / alpha << shift;
+            };
             pixel = alpha << 24 | mixed(16) | mixed(8) | mixed(0);
         }
 }
@@ -63,7 +66,8 @@ engine::Pixels Fonts::render(std::string_view markup, const TextStyle& style, fl
     };
     const auto lines = breakLines(parseMarkup(markup, style.color), width, advance);
     const int pitch = std::lround(style.size * style.leading);
-    engine::Pixels pixels(static_cast<int>(width) + 2 * kMargin, static_cast<int>(lines.size()) * pitch + 2 * kMargin);
+    engine::Pixels pixels(static_cast<int>(width) + 2 * kMargin,
+                          static_cast<int>(lines.size()) * pitch + 2 * kMargin);
     // Clear pixels carry the edge's colour, so that scaling does not fringe the letters with black.
     std::ranges::fill(pixels.argb, style.outline.value_or(style.color));
 
@@ -75,8 +79,11 @@ engine::Pixels Fonts::render(std::string_view markup, const TextStyle& style, fl
             for (const Letter& letter : line) spare -= advance(letter.code);
             int left = kMargin + static_cast<int>(spare * style.align.x);
             for (const Letter& letter : line) {
-                if (outlining) stamp(pixels, faces_->get(style, kOutline), letter.code, *style.outline, left - kOutline, top - kOutline);
-                else stamp(pixels, face, letter.code, letter.color, left, top);
+                if (outlining)
+                    stamp(pixels, faces_->get(style, kOutline), letter.code, *style.outline, left - kOutline,
+                          top - kOutline);
+                else
+                    stamp(pixels, face, letter.code, letter.color, left, top);
                 left += static_cast<int>(advance(letter.code));
             }
             top += pitch;

@@ -17,7 +17,8 @@ Matrix about(Vec2 centre, const Matrix& change) {
 }
 
 Rect fingerSized(Rect box) {
-    return box.grown({std::max(0.f, kLeastTarget - box.width) / 2, std::max(0.f, kLeastTarget - box.height) / 2});
+    return box.grown(
+        {std::max(0.f, kLeastTarget - box.width) / 2, std::max(0.f, kLeastTarget - box.height) / 2});
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void Layout::place(Node& node, Placed at) {
         at.tint = at.tint * kPressedTint;
     }
     if (node[FillX] < 1 || node[FillY] < 1 || node.plan->kind == Kind::List || node.plan->roll != Vec2{})
-        at.clip = at.clip.within(at.transform * Rect{0, 0, box.width * node[FillX], box.height * node[FillY]});
+        at.clip =
+            at.clip.within(at.transform * Rect{0, 0, box.width * node[FillX], box.height * node[FillY]});
     if (at.clip.empty() || std::abs(at.transform.determinant()) < 1e-6f) return;
     placed_.push_back(at);
     placeChildren(node, at);
@@ -58,17 +60,22 @@ void Layout::placeChildren(Node& node, const Placed& at) {
     if (node.plan->kind == Kind::Clip && !node.children.empty()) {
         const auto frame = static_cast<size_t>(std::max(node[Frame], 0.f));
         const float part = node[Frame] - frame, glide = part * part * (3 - 2 * part);
-        const auto frameAt = [&](size_t index) -> Node& { return *node.children[index % node.children.size()]; };
+        const auto frameAt = [&](size_t index) -> Node& {
+            return *node.children[index % node.children.size()];
+        };
         const Vec2 roll = node.plan->roll;
-        place(frameAt(frame), moved(at.transform * Matrix::translation(roll * glide) * about(node.pivot, Matrix::rotation(node.plan->turn * glide))));
-        if (glide > 0 && roll != Vec2{}) place(frameAt(frame + 1), moved(at.transform * Matrix::translation(roll * (glide - 1))));
+        place(frameAt(frame), moved(at.transform * Matrix::translation(roll * glide) *
+                                    about(node.pivot, Matrix::rotation(node.plan->turn * glide))));
+        if (glide > 0 && roll != Vec2{})
+            place(frameAt(frame + 1), moved(at.transform * Matrix::translation(roll * (glide - 1))));
     } else if (!node.linePoints.empty()) {
         Vec2 from = node.linePoints.front();
         for (Vec2 to : node.linePoints) {
             const int dabs = 1 + static_cast<int>((to - from).length() / kDabSpacing);
             for (int dab = 1; dab <= dabs; ++dab)
                 for (const auto& child : node.children)
-                    place(*child, moved(Matrix::translation(from + (to - from) * (float(dab) / dabs) - node.pivot)));
+                    place(*child,
+                          moved(Matrix::translation(from + (to - from) * (float(dab) / dabs) - node.pivot)));
             from = to;
         }
     } else {
@@ -80,16 +87,27 @@ std::vector<Sprite> Layout::sprites(Fonts& fonts) const {
     std::vector<Sprite> sprites;
     for (const Placed& at : placed_) {
         Node& node = *at.node;
-        Sprite sprite{node.plan->picture, ownBox(node).size(), at.transform, at.tint * node.plan->fill.value_or(Color{}), at.clip, at.additive};
+        Sprite sprite{node.plan->picture,
+                      ownBox(node).size(),
+                      at.transform,
+                      at.tint * node.plan->fill.value_or(Color{}),
+                      at.clip,
+                      at.additive};
         if (node.plan->kind == Kind::Text && !node.text.empty()) {
-            if (!node.texture) node.texture = std::make_shared<engine::Texture>(fonts.render(node.text, node.plan->style, sprite.size.x));
+            if (!node.texture)
+                node.texture = std::make_shared<engine::Texture>(
+                    fonts.render(node.text, node.plan->style, sprite.size.x));
             const Vec2 drawn{float(node.texture->pixels().width), float(node.texture->pixels().height)};
             const Vec2 spare = sprite.size + Vec2{2 * Fonts::kMargin, 2 * Fonts::kMargin} - drawn;
-            sprite.transform = at.transform * Matrix::translation({-Fonts::kMargin, std::round(spare.y * node.plan->style.align.y) - Fonts::kMargin});
+            sprite.transform =
+                at.transform *
+                Matrix::translation(
+                    {-Fonts::kMargin, std::round(spare.y * node.plan->style.align.y) - Fonts::kMargin});
             sprite.size = drawn;
         }
         if (node.texture) sprite.texture = node.texture;
-        const bool inView = !(sprite.transform * Rect{0, 0, sprite.size.x, sprite.size.y}).within(at.clip).empty();
+        const bool inView =
+            !(sprite.transform * Rect{0, 0, sprite.size.x, sprite.size.y}).within(at.clip).empty();
         if (inView && (sprite.texture || node.plan->fill)) sprites.push_back(std::move(sprite));
     }
     return sprites;
@@ -98,15 +116,16 @@ std::vector<Sprite> Layout::sprites(Fonts& fonts) const {
 bool Layout::Placed::solidAt(Vec2 point) const {
     if (!touchable || !clip.contains(point)) return false;
     const Kind kind = node->plan->kind;
-    const bool wholeBox = kind == Kind::Slider || kind == Kind::List || (kind == Kind::Loader && node->texture) ||
-                          (kind == Kind::Text && receiver == node);
+    const bool wholeBox = kind == Kind::Slider || kind == Kind::List ||
+                          (kind == Kind::Loader && node->texture) || (kind == Kind::Text && receiver == node);
     if (!wholeBox && !node->children.empty()) return false;
     const Vec2 local = transform.inverse() * point;
     return wholeBox ? ownBox(*node).contains(local) : node->plan->mask.contains(local);
 }
 
 const Layout::Placed* Layout::topAt(Vec2 point) const {
-    const auto top = std::find_if(placed_.rbegin(), placed_.rend(), [&](const Placed& at) { return at.solidAt(point); });
+    const auto top =
+        std::find_if(placed_.rbegin(), placed_.rend(), [&](const Placed& at) { return at.solidAt(point); });
     return top == placed_.rend() ? nullptr : &*top;
 }
 
@@ -120,7 +139,8 @@ Node* Layout::hit(Vec2 point) const {
             if (!near) continue;
             if (under && (near <= under || under->receiver->isWithin(near->receiver))) continue;
             if (under && !near->receiver->isWithin(under->receiver) && !under->solidAt(probe)) continue;
-            if (radius <= kNearMiss || fingerSized(near->receiver->stageTransform() * ownBox(*near->receiver)).contains(point))
+            if (radius <= kNearMiss ||
+                fingerSized(near->receiver->stageTransform() * ownBox(*near->receiver)).contains(point))
                 return near->node;
         }
     return under ? under->node : nullptr;
@@ -129,7 +149,8 @@ Node* Layout::hit(Vec2 point) const {
 Rect Layout::boundsOf(const Node& node) const {
     Rect bounds;
     for (const Placed& at : placed_)
-        if (at.node->isWithin(&node)) bounds = bounds.joined((at.transform * ownBox(*at.node)).within(at.clip));
+        if (at.node->isWithin(&node))
+            bounds = bounds.joined((at.transform * ownBox(*at.node)).within(at.clip));
     return bounds;
 }
 

@@ -14,8 +14,8 @@ struct Sprite {
     bool additive = false;
 };
 
-/// Where everything that shows is at this moment, from the back to the front. Drawing and hitting both read it,
-/// so what a player sees is what is hit.
+/// Where everything that shows is at this moment, from the back to the front. Drawing and hitting both read
+/// it, so what a player sees is what is hit.
 class Layout {
 public:
     explicit Layout(Node& root);

@@ -10,13 +10,21 @@ using State = engine::Animator::State;
 
 float eased(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return t * (2 - t);
-        case Ease::InOut: return t * t * (3 - 2 * t);
-        case Ease::Back: return 1 + (t - 1) * (t - 1) * (2.7f * (t - 1) + 1.7f);
-        case Ease::Bounce: return 1 - std::abs(std::cos(t * t * 2.5f * std::numbers::pi_v<float>)) * (1 - t * t) * (1 - t * t);
-        case Ease::Hold: return t < 1 ? 0 : 1;
+        case Ease::Linear:
+            return t;
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return t * (2 - t);
+        case Ease::InOut:
+            return t * t * (3 - 2 * t);
+        case Ease::Back:
+            return 1 + (t - 1) * (t - 1) * (2.7f * (t - 1) + 1.7f);
+        case Ease::Bounce:
+            return 1 -
+                   std::abs(std::cos(t * t * 2.5f * std::numbers::pi_v<float>)) * (1 - t * t) * (1 - t * t);
+        case Ease::Hold:
+            return t < 1 ? 0 : 1;
     }
     return t;
 }
@@ -30,7 +38,8 @@ std::shared_ptr<T> launch(Arguments&&... arguments) {
 
 class Tween : public Motion {
 public:
-    Tween(Object target, Property property, Step step) : target_(std::move(target)), property_(property), step_(std::move(step)) {}
+    Tween(Object target, Property property, Step step)
+        : target_(std::move(target)), property_(property), step_(std::move(step)) {}
 
     void advance(float seconds) override {
         time_ += seconds;
@@ -47,7 +56,8 @@ private:
 };
 
 int framesOf(const Node& clip) {
-    if (clip.plan->kind != Kind::Clip || clip.children.empty()) throw std::runtime_error(clip.describe() + " is not a movie clip");
+    if (clip.plan->kind != Kind::Clip || clip.children.empty())
+        throw std::runtime_error(clip.describe() + " is not a movie clip");
     return static_cast<int>(clip.children.size());
 }
 
@@ -68,7 +78,8 @@ public:
             clip_.setFrame(restOn_);
             return finish();
         }
-        const auto frame = static_cast<float>(std::fmod(first_ + std::fmod(shown_, span_), clip_.frameCount()));
+        const auto frame =
+            static_cast<float>(std::fmod(first_ + std::fmod(shown_, span_), clip_.frameCount()));
         clip_.set(Frame, glides ? frame : std::floor(frame));
     }
 
@@ -143,7 +154,8 @@ private:
         Node& owner = *owner_.node();
         if (!mark.isEvent) {
             const auto& hooks = owner.playbacks[index_].hooks;
-            if (const auto hook = hooks.find(mark.name); hook != hooks.end()) engine::guarded(Action(hook->second));
+            if (const auto hook = hooks.find(mark.name); hook != hooks.end())
+                engine::guarded(Action(hook->second));
         } else if (const auto handler = owner.animationEventHandler) {
             engine::guarded([&] { handler(mark.name); });
         }
@@ -161,7 +173,8 @@ private:
 float Step::valueAt(float time) const {
     if (time < at - kTimeTolerance) return values.front();
     const float runsDone = time >= end() - kTimeTolerance ? runs : std::max(0.f, time - at) / duration;
-    const int run = std::min(static_cast<int>(runsDone), runs - 1), legs = static_cast<int>(values.size()) - 1;
+    const int run = std::min(static_cast<int>(runsDone), runs - 1),
+              legs = static_cast<int>(values.size()) - 1;
     const float along = (yoyo && run % 2 ? 1 - (runsDone - run) : runsDone - run) * legs;
     const int leg = std::min(static_cast<int>(along), legs - 1);
     return std::lerp(values[leg], values[leg + 1], eased(ease, along - leg));
@@ -186,7 +199,8 @@ Done Object::moveTo(Vec2 to, float seconds, TweenStyle style) const {
 }
 
 bool Object::tweening() const {
-    return *this && std::ranges::any_of(node()->tweens, [](const auto& tween) { return tween->state() != State::Over; });
+    return *this && std::ranges::any_of(node()->tweens,
+                                        [](const auto& tween) { return tween->state() != State::Over; });
 }
 
 void Object::killTweens() const {
@@ -212,10 +226,12 @@ Done Object::playFrames(int first, int last, int times, int restOn) const {
     if (!self) return {};
     const int count = frameCount();
     if (last < 0) last = count - 1;
-    if (first < 0 || std::max({first, last, restOn}) >= count) throw std::runtime_error(self->describe() + " has too few frames");
+    if (first < 0 || std::max({first, last, restOn}) >= count)
+        throw std::runtime_error(self->describe() + " has too few frames");
     setPlaying(false);
     setFrame(first);
-    self->clipMotion = launch<ClipRun>(*this, first, (last - first + count) % count + 1, times, restOn < 0 ? last : restOn);
+    self->clipMotion =
+        launch<ClipRun>(*this, first, (last - first + count) % count + 1, times, restOn < 0 ? last : restOn);
     return self->clipMotion->done;
 }
 
@@ -224,7 +240,8 @@ Transition Object::transition(std::string_view name) const {
     if (!self) return {};
     const auto& scores = self->plan->scores;
     const auto found = std::ranges::find(scores, name, &Score::name);
-    if (found == scores.end()) throw std::runtime_error(self->describe() + " has no transition " + std::string(name));
+    if (found == scores.end())
+        throw std::runtime_error(self->describe() + " has no transition " + std::string(name));
     return {*this, static_cast<size_t>(found - scores.begin())};
 }
 
@@ -233,7 +250,8 @@ const Transition& Transition::on(std::string_view label, Action hook) const {
     if (!owner) return *this;
     const Score& score = owner->plan->scores[index_];
     if (std::ranges::count(score.marks, label, &Score::Mark::name) == 0)
-        throw std::runtime_error(owner->describe() + " has no label " + std::string(label) + " in " + score.name);
+        throw std::runtime_error(owner->describe() + " has no label " + std::string(label) + " in " +
+                                 score.name);
     owner->playbacks[index_].hooks[std::string(label)] = std::move(hook);
     return *this;
 }
@@ -252,7 +270,8 @@ Done Transition::play() const {
 Done Transition::play(float from, float to) const {
     if (!owner_) return {};
     pose(from);
-    return (owner_.node()->playbacks[index_].motion = launch<TransitionRun>(owner_, index_, from, to, false))->done;
+    return (owner_.node()->playbacks[index_].motion = launch<TransitionRun>(owner_, index_, from, to, false))
+        ->done;
 }
 
 void Transition::loop() const {

@@ -15,10 +15,18 @@ void Motion::finish() {
 }
 
 Node::Node(std::shared_ptr<const Blueprint> blueprint)
-    : plan(std::move(blueprint)), name(plan->name), pivot(plan->pivot), anchor(plan->anchor), touchable(plan->touchable),
-      order(plan->order), controllers(plan->controllers), playbacks(plan->scores.size()), text(plan->text) {
+    : plan(std::move(blueprint)),
+      name(plan->name),
+      pivot(plan->pivot),
+      anchor(plan->anchor),
+      touchable(plan->touchable),
+      order(plan->order),
+      controllers(plan->controllers),
+      playbacks(plan->scores.size()),
+      text(plan->text) {
     const Vec2 position = plan->box.origin() + (anchor ? pivot : Vec2{});
-    values = {position.x, position.y, plan->rotation, plan->scale, plan->scale, plan->alpha, 1, 1, float(plan->visible), 0};
+    values = {position.x,           position.y, plan->rotation, plan->scale, plan->scale, plan->alpha, 1, 1,
+              float(plan->visible), 0};
 }
 
 Node::~Node() {
@@ -46,8 +54,8 @@ Node* Node::find(std::string_view path) {
 Matrix Node::transform() const {
     const Node& self = *this;
     const Vec2 pivotAt = Vec2{self[X], self[Y]} + (anchor ? Vec2{} : pivot);
-    return Matrix::translation(pivotAt) * Matrix::rotation(self[Rotation]) * Matrix::scaling({self[ScaleX], self[ScaleY]}) *
-           Matrix::translation(pivot * -1);
+    return Matrix::translation(pivotAt) * Matrix::rotation(self[Rotation]) *
+           Matrix::scaling({self[ScaleX], self[ScaleY]}) * Matrix::translation(pivot * -1);
 }
 
 Matrix Node::stageTransform() const {
@@ -55,7 +63,8 @@ Matrix Node::stageTransform() const {
 }
 
 bool Node::shown() const {
-    return (*this)[Visible] != 0 && std::ranges::all_of(plan->pageRules, [&](const Blueprint::PageRule& rule) {
+    return (*this)[Visible] != 0 &&
+           std::ranges::all_of(plan->pageRules, [&](const Blueprint::PageRule& rule) {
                const Node* owner = parent;
                for (int i = 0; owner && i < rule.up; ++i) owner = owner->parent;
                if (!owner || !owner->controllers.contains(rule.controller)) return true;  // moved elsewhere
@@ -74,9 +83,12 @@ bool Node::isWithin(const Node* ancestor) const {
 
 void scrollList(Node& list, float offset) {
     const float pitch = list.plan->pitch, width = list.plan->box.width;
-    const float extent = list.children.empty() ? 0 : (list.children.size() - 1) * pitch + list.children.back()->plan->box.width;
+    const float extent = list.children.empty()
+                             ? 0
+                             : (list.children.size() - 1) * pitch + list.children.back()->plan->box.width;
     list.value = std::clamp(offset, 0.f, std::max(0.f, extent - width));
-    for (size_t i = 0; i < list.children.size(); ++i) list.children[i]->handle().setPosition({i * pitch - list.value, 0});
+    for (size_t i = 0; i < list.children.size(); ++i)
+        list.children[i]->handle().setPosition({i * pitch - list.value, 0});
 }
 
 }  // namespace ui

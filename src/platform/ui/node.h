@@ -6,7 +6,18 @@
 
 namespace ui {
 
-enum class Event { Tap, TouchBegin, TouchMove, TouchEnd, DragStart, DragMove, DragEnd, SwipeEnd, ValueChanged, Count };
+enum class Event {
+    Tap,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
+    DragStart,
+    DragMove,
+    DragEnd,
+    SwipeEnd,
+    ValueChanged,
+    Count
+};
 
 /// An animation that belongs to a node and ends, unfinished, when the node does.
 class Motion : public engine::Animator {

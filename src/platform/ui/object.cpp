@@ -41,7 +41,8 @@ std::shared_ptr<Node> ofKind(const Object& object, Kind kind, const char* what) 
 
 int& controllerOf(Node& node, std::string_view name) {
     const auto found = node.controllers.find(name);
-    if (found == node.controllers.end()) throw std::runtime_error(node.describe() + " has no controller " + std::string(name));
+    if (found == node.controllers.end())
+        throw std::runtime_error(node.describe() + " has no controller " + std::string(name));
     return found->second;
 }
 
@@ -73,7 +74,8 @@ Object Object::child(std::string_view path) const {
 Object Object::childAt(int index) const {
     if (!*this) return {};
     const auto all = children();
-    if (index < 0 || index >= std::ssize(all)) throw std::runtime_error(node()->describe() + " has no child at " + std::to_string(index));
+    if (index < 0 || index >= std::ssize(all))
+        throw std::runtime_error(node()->describe() + " has no child at " + std::to_string(index));
     return all[index];
 }
 
@@ -105,7 +107,8 @@ void Object::setChildIndex(Object child, int index) const {
     const auto self = node(), moved = child.node();
     if (!self || !moved || moved->parent != self.get()) return;
     std::erase(self->children, moved);
-    const auto place = std::ranges::find_if(self->children, [&](const auto& other) { return other->isChild && index-- == 0; });
+    const auto place = std::ranges::find_if(
+        self->children, [&](const auto& other) { return other->isChild && index-- == 0; });
     self->children.insert(place, moved);
     engine::Clock::current().requestRedraw();
 }
@@ -194,7 +197,8 @@ int Object::page(std::string_view controller) const {
 }
 
 void Object::setPage(std::string_view controller, int page) const {
-    if (*this && std::exchange(controllerOf(*node(), controller), page) != page) engine::Clock::current().requestRedraw();
+    if (*this && std::exchange(controllerOf(*node(), controller), page) != page)
+        engine::Clock::current().requestRedraw();
 }
 
 void Object::onTap(Action handler) const {
@@ -247,7 +251,8 @@ std::string Object::text() const {
 }
 
 void Object::setText(std::string markup) const {
-    if (ofKind(*this, Kind::Text, "text field") && write(*this, &Node::text, std::move(markup))) node()->texture.reset();
+    if (ofKind(*this, Kind::Text, "text field") && write(*this, &Node::text, std::move(markup)))
+        node()->texture.reset();
 }
 
 std::string Object::url() const {
@@ -288,14 +293,16 @@ void Object::setValue(float value) const {
     const Object bar = child("bar");
     bar.set(FillX, self->value / 100);
     if (Node* grip = self->find("grip"))
-        grip->handle().set(X, bar.position().x + bar.size().x * self->value / 100 - (grip->anchor ? 0 : grip->pivot.x));
+        grip->handle().set(
+            X, bar.position().x + bar.size().x * self->value / 100 - (grip->anchor ? 0 : grip->pivot.x));
 }
 
 void Object::onValueChanged(Action handler) const {
     listen(*this, Event::ValueChanged, std::move(handler));
 }
 
-void Object::setSlots(int count, const std::string& address, const std::function<void(int, Object)>& renderer) const {
+void Object::setSlots(int count, const std::string& address,
+                      const std::function<void(int, Object)>& renderer) const {
     const auto self = ofKind(*this, Kind::List, "list");
     if (!self) return;
     while (std::ssize(self->children) > count) self->children.back()->handle().dispose();
@@ -324,7 +331,8 @@ Object::Tags& Object::tags() const {
 }
 
 std::any& Object::extension() const {
-    if (!*this || !node()->extension.has_value()) throw std::runtime_error("no class is bound to the item of " + name());
+    if (!*this || !node()->extension.has_value())
+        throw std::runtime_error("no class is bound to the item of " + name());
     return node()->extension;
 }
 
@@ -355,7 +363,8 @@ void bindItem(const std::string& address, std::any fields) {
 
 engine::Pixels loadPixels(const std::string& path) {
     const Blueprint plan = readBlueprint(path);
-    if (plan.children.size() != 1 || !plan.children[0].picture) throw std::runtime_error(path + " is not a single picture");
+    if (plan.children.size() != 1 || !plan.children[0].picture)
+        throw std::runtime_error(path + " is not a single picture");
     return engine::decodePicture(plan.children[0].picture->resource());
 }
 

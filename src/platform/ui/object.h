@@ -41,8 +41,9 @@ namespace order {
 inline constexpr int kScene = 5, kOverScene = 6, kCloseUp = 8, kInterface = 100;
 }
 
-/// A handle to anything on the stage. Once the object is disposed the handle is empty, and using it is harmless:
-/// setters do nothing, getters give zero, animations never end. A name that a living object lacks is an error.
+/// A handle to anything on the stage. Once the object is disposed the handle is empty, and using it is
+/// harmless: setters do nothing, getters give zero, animations never end. A name that a living object lacks
+/// is an error.
 class Object {
 public:
     using PointHandler = std::function<void(Vec2 stagePoint)>;
@@ -140,7 +141,8 @@ public:
     int frameCount() const;
     /// Loops from the frame it shows, or stops on it.
     void setPlaying(bool playing) const;
-    /// Forwards from `first` to `last` (-1: its last frame), wrapping if need be, then rests on `restOn` or `last`.
+    /// Forwards from `first` to `last` (-1: its last frame), wrapping if need be, then rests on `restOn` or
+    /// `last`.
     Done playFrames(int first, int last, int times = 1, int restOn = -1) const;
 
     // Progress bar and slider, 0 to 100.
@@ -149,7 +151,8 @@ public:
     void onValueChanged(Action handler) const;
 
     // List: makes or drops slots of that item until there are `count`, and hands each to the renderer.
-    void setSlots(int count, const std::string& address, const std::function<void(int, Object)>& renderer) const;
+    void setSlots(int count, const std::string& address,
+                  const std::function<void(int, Object)>& renderer) const;
     void onSlotTap(std::function<void(int)> handler) const;
 
     // Line: the object's picture, dabbed along the points.

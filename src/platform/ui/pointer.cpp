@@ -21,7 +21,8 @@ void emit(const Object& object, Event event, Vec2 point = {}) {
 }
 
 bool followsFinger(const Object& object) {
-    return object.node()->draggable || !object.node()->swipeHandlers.empty() || kindOf(object) == Kind::Slider || kindOf(object) == Kind::List;
+    return object.node()->draggable || !object.node()->swipeHandlers.empty() ||
+           kindOf(object) == Kind::Slider || kindOf(object) == Kind::List;
 }
 
 const Node* receiverOf(const Node* node) {
@@ -35,7 +36,8 @@ void Pointer::press(Vec2 point) {
     cancel();
     if (!root().touchable()) return;
     Node* target = Stage::current().layout().hit(point);
-    for (Object object = target ? target->handle() : root(); object; object = object.parent()) chain_.push_back(object);
+    for (Object object = target ? target->handle() : root(); object; object = object.parent())
+        chain_.push_back(object);
     start_ = last_ = point;
     canTap_ = true;
     if (const auto mover = std::ranges::find_if(chain_, followsFinger); mover != chain_.end()) {
@@ -97,7 +99,8 @@ void Pointer::continueGesture() {
         return emit(mover_, Event::DragMove);
     }
     const auto handlers = mover_.node()->swipeHandlers;
-    for (const auto& handler : handlers) engine::guarded([&] { handler({localStart_, mover_.toLocal(last_)}); });
+    for (const auto& handler : handlers)
+        engine::guarded([&] { handler({localStart_, mover_.toLocal(last_)}); });
 }
 
 void Pointer::slide(Object slider) const {
@@ -108,12 +111,14 @@ void Pointer::slide(Object slider) const {
 
 void Pointer::setPressed(bool pressed) const {
     const auto button = std::ranges::find(chain_, Kind::Button, kindOf);
-    if (button != chain_.end() && std::exchange(button->node()->pressed, pressed) != pressed) engine::Clock::current().requestRedraw();
+    if (button != chain_.end() && std::exchange(button->node()->pressed, pressed) != pressed)
+        engine::Clock::current().requestRedraw();
 }
 
 /// False once a talk or a pop-up has come between the finger and what it pressed.
 bool Pointer::stillOnTarget() const {
-    const auto pressed = std::ranges::find_if(chain_, [](const Object& object) { return object && object.node()->interactive(); });
+    const auto pressed = std::ranges::find_if(
+        chain_, [](const Object& object) { return object && object.node()->interactive(); });
     const Node* now = Stage::current().layout().hit(start_);
     return pressed != chain_.end() && receiverOf(now ? now : root().node().get()) == pressed->node().get();
 }

@@ -3,11 +3,13 @@
 namespace ui {
 
 Stage::Stage()
-    : root_(std::make_shared<Node>(std::make_shared<Blueprint>(Blueprint{.item = "root", .box = {0, 0, kDesignSize.x, kDesignSize.y}}))) {}
+    : root_(std::make_shared<Node>(std::make_shared<Blueprint>(
+          Blueprint{.item = "root", .box = {0, 0, kDesignSize.x, kDesignSize.y}}))) {}
 
 Object Stage::instantiate(const std::string& path) {
     auto plan = blueprints_[path].lock();
-    if (!plan) blueprints_[path] = plan = std::shared_ptr<const Blueprint>(new Blueprint(readBlueprint(path)));
+    if (!plan)
+        blueprints_[path] = plan = std::shared_ptr<const Blueprint>(new Blueprint(readBlueprint(path)));
     const auto node = build(plan, path.substr(0, path.rfind('/') + 1));
     unplaced_.push_back(node);
     return node->handle();
@@ -21,7 +23,8 @@ std::shared_ptr<Node> Stage::build(const std::shared_ptr<const Blueprint>& plan,
         child->isChild = !childPlan.name.empty();
     }
     if (!plan->item.empty())
-        if (const auto binding = bindings_.find(folder + plan->item); binding != bindings_.end()) node->extension = binding->second;
+        if (const auto binding = bindings_.find(folder + plan->item); binding != bindings_.end())
+            node->extension = binding->second;
 
     const Object object = node->handle();
     if (!plan->url.empty()) object.setUrl(plan->url);

@@ -23,7 +23,8 @@ char32_t takeCharacter(std::string_view& text) {
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     const auto inWord = [](char32_t code) { return code < 128 && std::isalnum(static_cast<int>(code)); };
-    return kClosing.find(after) == kClosing.npos && kOpening.find(before) == kOpening.npos && !(inWord(before) && inWord(after));
+    return kClosing.find(after) == kClosing.npos && kOpening.find(before) == kOpening.npos &&
+           !(inWord(before) && inWord(after));
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ size_t characterCount(std::string_view text) {
 }
 
 std::string firstCharacters(std::string_view text, size_t count) {
-    return {text.begin(), std::ranges::find_if(text, [&](char byte) { return startsCharacter(byte) && count-- == 0; })};
+    return {text.begin(),
+            std::ranges::find_if(text, [&](char byte) { return startsCharacter(byte) && count-- == 0; })};
 }
 
 Line parseMarkup(std::string_view markup, uint32_t color) {

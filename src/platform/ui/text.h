@@ -32,7 +32,8 @@ std::string firstCharacters(std::string_view text, size_t count);
 
 /// Reads `[color=#RRGGBB]…[/color]`; other brackets are text.
 Line parseMarkup(std::string_view markup, uint32_t color);
-/// Breaks anywhere but inside a Latin word or number, before closing punctuation or after opening punctuation.
+/// Breaks anywhere but inside a Latin word or number, before closing punctuation or after opening
+/// punctuation.
 std::vector<Line> breakLines(const Line& text, float width, const std::function<float(char32_t)>& advance);
 
 /// The game's typeface at every size in use.
