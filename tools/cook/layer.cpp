@@ -77,7 +77,8 @@ Layer cutLayer(Library& library, Source& source, const std::vector<Element>& run
     pugi::xml_document document;
     Element svg = document.append_child("svg");
     std::ostringstream viewBox, text;
-    viewBox << canvas.x << ' ' << canvas.y << ' ' << canvas.width << ' ' << canvas.height;
+    const Rect drawnArea = canvas.grown({Raster::kMargin, Raster::kMargin});
+    viewBox << drawnArea.x << ' ' << drawnArea.y << ' ' << drawnArea.width << ' ' << drawnArea.height;
     setAttribute(svg, "xmlns", "http://www.w3.org/2000/svg");
     setAttribute(svg, "viewBox", viewBox.str());
     setAttribute(svg, "font-family", "LXGW WenKai");

@@ -30,8 +30,8 @@ uint32_t straightened(uint32_t pixel) {
 
 }  // namespace
 
-Raster::Raster(const std::string& svg, Rect canvas, const std::string& place) : canvas_(canvas) {
-    const int width = canvas.width, height = canvas.height;
+Raster::Raster(const std::string& svg, Rect canvas, const std::string& place) : canvas_(canvas.grown({kMargin, kMargin})) {
+    const int width = canvas_.width, height = canvas_.height;
     pixels_.resize(width * height);
     const auto surface =
         owned(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
@@ -42,7 +42,7 @@ Raster::Raster(const std::string& svg, Rect canvas, const std::string& place) : 
     const auto handle =
         owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
               g_object_unref);
-    const RsvgRectangle viewport{0, 0, canvas.width, canvas.height};
+    const RsvgRectangle viewport{0, 0, canvas_.width, canvas_.height};
     if (!handle || !rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error))
         throw CookError(place + ": " + owned(error, g_error_free)->message);
     cairo_surface_flush(surface.get());
@@ -58,10 +58,9 @@ uint32_t Raster::at(int x, int y) const {
 
 Rect Raster::extentOf(uint32_t leastAlpha) const {
     Rect extent;
-    const int width = canvas_.width;
-    for (int i = 0; i < std::ssize(pixels_); ++i)
-        if (pixels_[i] >> 24 >= leastAlpha)
-            extent = extent.joined({float(i % width), float(i / width), 1, 1});
+    for (int y = kMargin; y < canvas_.height - kMargin; ++y)
+        for (int x = kMargin, width = canvas_.width; x < width - kMargin; ++x)
+            if (pixels_[y * width + x] >> 24 >= leastAlpha) extent = extent.joined({float(x), float(y), 1, 1});
     return extent;
 }
 

@@ -11,6 +11,9 @@ namespace cook {
 /// An SVG drawn at one pixel a unit and trimmed to what it covers.
 class Raster {
 public:
+    /// The SVG's viewBox is the canvas and this much around it, or filters would fray the art at its edge.
+    static constexpr int kMargin = 8;
+
     Raster(const std::string& svg, Rect canvas, const std::string& place);
 
     Rect bounds() const { return trimmed_.moved(canvas_.origin()); }

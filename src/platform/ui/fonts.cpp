@@ -32,17 +32,16 @@ void stamp(engine::Pixels& pixels, TTF_Font* face, char32_t code, uint32_t color
 }  // namespace
 
 struct Fonts::Faces {
-    std::map<std::tuple<int, bool, int>, std::shared_ptr<TTF_Font>> open;
+    std::map<std::pair<int, int>, std::shared_ptr<TTF_Font>> open;
 
     TTF_Font* get(const TextStyle& style, int outline) {
-        auto& face = open[{style.size, style.bold, outline}];
+        auto& face = open[{style.size, outline}];
         if (face) return face.get();
         const std::string path = engine::Resources::current().pathOf("font.ttf");
         TTF_Font* opened = TTF_OpenFont(path.c_str(), style.size);
         if (!opened) throw engine::AssetError("missing or damaged asset: " + path);
         face.reset(opened, TTF_CloseFont);
         TTF_SetFontHinting(opened, TTF_HINTING_NONE);
-        TTF_SetFontStyle(opened, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
         TTF_SetFontOutline(opened, outline);
         return opened;
     }
@@ -84,6 +83,8 @@ engine::Pixels Fonts::render(std::string_view markup, const TextStyle& style, fl
                           top - kOutline);
                 else
                     stamp(pixels, face, letter.code, letter.color, left, top);
+                // A second strike: the library's own emboldening clogs Chinese characters.
+                if (style.bold && !outlining) stamp(pixels, face, letter.code, letter.color, left + 1, top);
                 left += static_cast<int>(advance(letter.code));
             }
             top += pitch;
