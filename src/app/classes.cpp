@@ -1,0 +1,32 @@
+#include "app/boot.h"
+#include "interface/front/front_end.h"
+#include "interface/hud/main_ui.h"
+#include "interface/popups/popups.h"
+
+/// A class that its header declares.
+#define VIEW(Class) world.registerClass(#Class, [] { return std::make_unique<Class>(); })
+
+/// A class that is private to its source file, which defines `makeClass()`.
+#define SCENE(Class)                                         \
+    extern std::unique_ptr<engine::Behaviour> make##Class(); \
+    world.registerClass(#Class, make##Class)
+
+void registerClasses() {
+    engine::World& world = engine::World::current();
+
+    VIEW(StateView);
+    VIEW(LoadingView);
+    VIEW(StartView);
+    VIEW(GameOver);
+    VIEW(MainUI);
+    VIEW(SettingView);
+    VIEW(ClearSave);
+    VIEW(TipsView);
+    VIEW(CheckToolView);
+    VIEW(HpEmptyWatchAd);
+    VIEW(SectionEnd);
+
+    SCENE(Scene01);
+    SCENE(Scene02Car);
+    SCENE(Scene02Town);
+}

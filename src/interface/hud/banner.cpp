@@ -1,0 +1,33 @@
+#include "interface/hud/banner.h"
+
+Banner::Banner(ui::Object tipscom) : tipsbg(tipscom["n0"]), tipstext(tipscom["n1"]) {
+    holdAt(0);
+    subscriptions_.add(Event::GuideTipsShowOrHide, this, &Banner::guidetips);
+}
+
+void Banner::Controltipsshow(const std::string& text) {
+    tipstext.setText(text);
+    if (std::exchange(nowtipstextstring, text) == text) return;
+    if (tipstext.tweening()) holdAt(0.5f);
+    for (const ui::Object& part : {tipsbg, tipstext})
+        part.fade(part.alpha(), 1, 1).then([this, part] {
+            part.fade(1, 1, 2).then([this, part] {
+                nowtipstextstring.clear();
+                part.fade(1, 0, 1.5f);
+            });
+        });
+}
+
+void Banner::guidetips(const Payload& text) {
+    const auto& guide = std::get<std::string>(text);
+    nowtipstextstring.clear();
+    tipstext.setText(guide);
+    holdAt(guide.empty() ? 0 : 1);
+}
+
+void Banner::holdAt(float alpha) const {
+    for (const ui::Object& part : {tipsbg, tipstext}) {
+        part.killTweens();
+        part.setAlpha(alpha);
+    }
+}

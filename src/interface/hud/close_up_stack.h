@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/events.h"
+
+/// The open close-ups. Their scenes own them, but only this closes them.
+class CloseUpStack {
+public:
+    explicit CloseUpStack(ui::Object topMenu);
+
+    const std::vector<ui::Object>& windows() const { return partwindowlist; }
+    /// True keeps touch off afterwards; scene 4-5's two strings close two windows and then unlock a column.
+    void PartWindowNoticeMenuCloseItEventFun(const Payload& touchresume);
+
+private:
+    void PartWindowConditionMenuChangeEventFun(const Payload& window);
+    void changesceneclearpartwindowlist();
+    void closeTop(engine::Action closed);
+    void noticeEmpty() const;
+
+    ui::Object TopMenu;
+    std::vector<ui::Object> partwindowlist;
+    bool Scene12OpenSealOrnot = false;
+    Subscriptions subscriptions_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/audio/source.h"
+#include "platform/platform.h"
+
+namespace headless {
+
+/// Keeps the names of the clips instead of playing them.
+class Listener : public audio::Output {
+public:
+    std::vector<std::string> takeClips() { return std::exchange(clips_, {}); }
+
+    void start(const audio::Source& source, const std::string&, bool) override {
+        clips_.push_back(source.clip.substr(source.clip.rfind('/') + 1));
+    }
+    void stop(const audio::Source&) override {}
+    void setPaused(const audio::Source&, bool) override {}
+    void applyVolume(const audio::Source&) override {}
+
+private:
+    std::vector<std::string> clips_;
+};
+
+/// No window, no sound and no wall clock: the same seed and taps play the same game every time.
+struct Host {
+    static constexpr float kFrame = 1 / 60.f;
+
+    Host(const std::string& saveFolder, uint32_t seed,
+         const std::string& assetFolder = engine::Resources::besideProgram())
+        : platform({assetFolder, saveFolder, false, seed, [seed] {
+                        return static_cast<int>((seed + std::llround(engine::Clock::current().now() * 1000)) %
+                                                1000);
+                    }}) {}
+
+    Listener listener;
+    Platform platform;
+};
+
+}  // namespace headless

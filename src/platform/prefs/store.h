@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/engine/current.h"
+#include "platform/prefs/json.h"
+
+namespace prefs {
+
+/// Integers, floats and strings by key, kept in `prefs.json`. A commit replaces the file whole or not at all,
+/// and keeps the one before it to fall back on.
+class Store : public engine::Current<Store> {
+public:
+    /// `durable` waits for the disk at each commit, so that it survives a power cut as well as a crash.
+    explicit Store(std::string folder, bool durable = true);
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    /// Null for a key that is absent.
+    Json get(std::string_view key) const;
+    void set(std::string_view key, Json value);
+    void deleteKey(std::string_view key);
+    /// Also erases the fall-back copy, with the next commit.
+    void deleteAll();
+
+    /// Commits now or, inside a frame, with everything else at its end. False if a commit failed.
+    bool save();
+    void beginFrame() { inFrame_ = true; }
+    void endFrame();
+
+    /// Told of each key that a failed commit left unwritten; they are tried again with the next.
+    std::function<void(const std::string& key)> onUnwritten;
+
+private:
+    bool load(const std::string& file);
+    bool commit();
+    bool write();
+
+    std::string folder_, file_, previous_;
+    bool durable_, inFrame_ = false, requested_ = false, erased_ = false, damaged_ = false;
+    std::map<std::string, Json, std::less<>> values_;
+    std::set<std::string> unwritten_;
+};
+
+}  // namespace prefs

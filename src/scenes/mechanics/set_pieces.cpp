@@ -1,0 +1,62 @@
+#include "scenes/mechanics/set_pieces.h"
+
+ui::Object cover(ui::Object view, const std::string& package, const std::string& item) {
+    const ui::Object component = view.addChild(ui::create(package, item));
+    component.setSortingOrder(ui::order::kCloseUp);
+    return component;
+}
+
+ui::Object addSmoke(ui::Object view) {
+    return cover(view, Package::ShareResourcePkgname, "smoke_transition");
+}
+
+ui::Object holdSmoke(ui::Object view) {
+    const ui::Object smoke = addSmoke(view);
+    smoke.transition("t1").pose(0);
+    return smoke;
+}
+
+Routine clearSmoke(ui::Object smoke) {
+    touchOff();
+    co_await smoke.transition("t1").play();
+    smoke.dispose();
+    touchOn();
+}
+
+ui::Object addTitleCard(ui::Object view, int chapter) {
+    const ui::Object card = cover(view, Package::SectionEndname, "ZJ_Component_Start");
+    card["n0"].setUrl("ui://Start&End/ks_0" + std::to_string(chapter));
+    card.setAlpha(0);
+    return card;
+}
+
+Routine titleCard(ui::Object view, int chapter) {
+    touchOff();
+    const ui::Object card = addTitleCard(view, chapter);
+    co_await card.fade(0, 1, 1.5f);
+    co_await card.fade(1, 0, 1.5f);
+    card.dispose();
+    touchOn();
+}
+
+void storyTransition(SceneView& scene, std::string next, Action stopSound) {
+    touchOff();
+    const ui::Transition dark =
+        cover(scene._view, Package::ShareResourcePkgname, "transition").transition("transition_black");
+    dark.on("change", [&scene, dark, next, stopSound] {
+        dark.setPaused(true);
+        scene.after(0.5, [&scene, next, stopSound] {
+            EventUtil::SendMessage(Event::ChangeSceneClearPartWindowList);
+            touchOff();
+            stopSound();
+            views().openUI(next)._view.fade(0, 1, kCrossFadeSeconds).then(touchOn);
+            views().closeUI(scene.className());
+        });
+    });
+}
+
+void showNote(ui::Object view, std::string text) {
+    const ui::Object note = PartWindow::OpenPartWindow(Package::ShareResourcePkgname, "Component_CKDJ", view);
+    note["n4"].setText(std::move(text));
+    note.onTap(hud::closeCloseUp);
+}

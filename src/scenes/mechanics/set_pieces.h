@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/mechanics/scene_view.h"
+
+/// Lays a shared component over the view and any close-ups in it.
+ui::Object cover(ui::Object view, const std::string& package, const std::string& item);
+
+/// Smoke over the view: its "t0" thickens it and its "t1" clears it.
+ui::Object addSmoke(ui::Object view);
+/// Smoke that stands thick, for a scene that is entered through it.
+ui::Object holdSmoke(ui::Object view);
+/// With touch off; afterwards the smoke is gone and touch is on.
+Routine clearSmoke(ui::Object smoke);
+
+/// The chapter's card, not yet faded in.
+ui::Object addTitleCard(ui::Object view, int chapter);
+/// Fades the card in and out, with touch off meanwhile.
+Routine titleCard(ui::Object view, int chapter);
+
+/// The prologue's way on: through the dark rather than by a cross-fade.
+void storyTransition(SceneView& scene, std::string next, Action stopSound);
+
+/// A sheet of text as a further close-up, which any tap closes.
+void showNote(ui::Object view, std::string text);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/play.h"
+
+/// The game's solution, as small steps that each know whether they are done, so that it can be played on from
+/// any saved game. The files of tests/walkthrough each add a scene's share.
+namespace walkthrough {
+
+struct Step {
+    /// Its place in the whole game: the hint that it completes, or a number between two hints.
+    double order;
+    /// Done once the key has reached the state.
+    SaveKey key;
+    int state;
+    /// Starts and may end anywhere in its scene: close-ups and talks are cleared away before and after.
+    std::function<void(Game&)> play;
+    /// The same by the puzzle's rewarded skip, where it has one.
+    std::function<void(Game&)> skip;
+};
+
+struct Way {
+    std::string to;
+    std::string child;  ///< what to tap in the scene
+};
+
+struct Scene {
+    Scene(std::string name, std::vector<Way> ways, std::vector<Step> steps);
+};
+
+/// Walks there along the scenes' ways.
+void goTo(Game& game, const std::string& scene);
+
+enum class Puzzles { Solve, Skip };
+/// Plays every step from `first` up to and including `last` that is not done yet.
+void play(Game& game, double first, double last, Puzzles puzzles = Puzzles::Solve);
+/// Plays all the steps of the scene that the game is in, up to and including `last`.
+void playScene(Game& game, double last = 1000, Puzzles puzzles = Puzzles::Solve);
+
+}  // namespace walkthrough
