@@ -29,4 +29,6 @@ void registerClasses() {
     SCENE(Scene01);
     SCENE(Scene02Car);
     SCENE(Scene02Town);
+    SCENE(Scene13);
+    SCENE(Scene14);
 }

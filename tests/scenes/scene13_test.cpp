@@ -2,14 +2,12 @@
 
 namespace {
 
-using Yard = Play;
-
 const Progress kReadyToCrank{.scene = "Scene13",
                              .keys = {{Key::Scene13PopcornmachineBucketCondition, 1},
                                       {Key::Scene13PopPopcornmachineFireWoodCondition, 2},
                                       {Key::Scene13PopcornmachineCloseCondition, 2}}};
 
-TEST_F(Yard, IsPlayedUntilTheManOpensHisDoor) {
+TEST_F(Play, Scene13IsPlayedUntilTheManOpensHisDoor) {
     Game& game = resume({.scene = "Scene13",
                          .keys = {{Key::Scene12DeskDonationCondition, 2}},
                          .tools = {tool::BambooTube, tool::Firewood},
@@ -19,20 +17,23 @@ TEST_F(Yard, IsPlayedUntilTheManOpensHisDoor) {
 
     EXPECT_EQ(game.scene(), "Scene14");
     EXPECT_THAT(game.tools(), ElementsAre(tool::WoodBlock, tool::Lighter, tool::Saw));
-    EXPECT_THAT(game.takeSounds(), testing::IsSupersetOf({HasSubstr("pelq3"), HasSubstr("popcornboom"), HasSubstr("opendoor")}));
+    EXPECT_THAT(game.takeSounds(),
+                testing::IsSupersetOf({HasSubstr("pelq3"), HasSubstr("popcornboom"), HasSubstr("opendoor")}));
     for (const int hint : {8, 10, 12, 13, 14, 15, 16}) EXPECT_TRUE(game.hintIsDone(hint)) << hint;
 }
 
-TEST_F(Yard, TheOpenDoorLeadsToTheManUntilHeHasBeenHeard) {
+TEST_F(Play, Scene13TheOpenDoorLeadsToTheManUntilHeHasBeenHeard) {
     for (const auto& [heard, room] : {std::pair(0, "Scene14"), std::pair(1, "Scene15")})
         for (const char* way : {"Scene13/n3", "Scene13/n14"}) {
-            Game& game = resume({.scene = "Scene13", .keys = {{Key::Scene13DoorHoleCondition, 3}, {Key::Scene14TalkFinishCondition, heard}}});
+            Game& game = resume(
+                {.scene = "Scene13",
+                 .keys = {{Key::Scene13DoorHoleCondition, 3}, {Key::Scene14TalkFinishCondition, heard}}});
             game.press(way);
             EXPECT_EQ(game.scene(), room) << way;
         }
 }
 
-TEST_F(Yard, TheToolboxStaysShutUntilTheDonationBoxIsOpen) {
+TEST_F(Play, Scene13TheToolboxStaysShutUntilTheDonationBoxIsOpen) {
     Game& game = resume({.scene = "Scene13", .keys = {{Key::Scene12DeskDonationCondition, 1}}});
     game.press("Scene13/n2");
     EXPECT_FALSE(game.reachable("top/n4") || game.reachable("top/n5"));
@@ -43,8 +44,11 @@ TEST_F(Yard, TheToolboxStaysShutUntilTheDonationBoxIsOpen) {
     EXPECT_EQ(game.state(Key::Scene13ToolBoxCondition), 0);
 }
 
-TEST_F(Yard, TheFireNeedsBucketThenWoodAndThePeppersMayComeLast) {
-    Game& game = resume({.scene = "Scene13", .tools = {{tool::Lighter, 4}, tool::Firewood, tool::IronBucket, tool::GreenPepper, tool::RedPepper}});
+TEST_F(Play, Scene13TheFireNeedsBucketThenWoodAndThePeppersMayComeLast) {
+    Game& game = resume(
+        {.scene = "Scene13",
+         .tools = {
+             {tool::Lighter, 4}, tool::Firewood, tool::IronBucket, tool::GreenPepper, tool::RedPepper}});
     game.press("Scene13/n8");
     for (const int early : {tool::Firewood, tool::IronBucket, tool::Lighter}) game.use(early, "top/n11");
     EXPECT_EQ(game.state(Key::Scene13PopPopcornmachineFireWoodCondition), 0);
@@ -59,7 +63,7 @@ TEST_F(Yard, TheFireNeedsBucketThenWoodAndThePeppersMayComeLast) {
     EXPECT_THAT(game.tools(), ElementsAre(tool::Lighter));
 }
 
-TEST_F(Yard, OneTurnTooManyStartsTheCountAgainAndAHastyOneIsIgnored) {
+TEST_F(Play, Scene13OneTurnTooManyStartsTheCountAgainAndAHastyOneIsIgnored) {
     Game& game = resume(kReadyToCrank);
     game.press({"Scene13/n8", "top/n5"});
     game.press("top/n6", 4);
@@ -74,7 +78,7 @@ TEST_F(Yard, OneTurnTooManyStartsTheCountAgainAndAHastyOneIsIgnored) {
     EXPECT_THAT(game.tools(), ElementsAre(tool::PopcornMachine));
 }
 
-TEST_F(Yard, QuittingJustAfterTheLastTurnDoesNotLoseTheMachine) {
+TEST_F(Play, Scene13QuittingJustAfterTheLastTurnDoesNotLoseTheMachine) {
     Game& game = resume(kReadyToCrank);
     game.press("Scene13/n8");
     game.press("top/n5", 5);

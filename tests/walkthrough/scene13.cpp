@@ -35,7 +35,8 @@ const walkthrough::Scene yard{
         {12, Key::Scene13PopcornmachineCloseCondition, 2, use(tool::GreenPepper, "Scene13/n8", "top/n1")},
         {12.5, Key::Scene13BucketCondition, 2, [](Game& game) { game.open("Scene13/n7"); }},
         {13, Key::Scene13PopcornmachineBucketCondition, 1, use(tool::IronBucket, "Scene13/n8", "top/n11")},
-        {13.5, Key::Scene13PopPopcornmachineFireWoodCondition, 1, use(tool::Firewood, "Scene13/n8", "top/n11")},
+        {13.5, Key::Scene13PopPopcornmachineFireWoodCondition, 1,
+         use(tool::Firewood, "Scene13/n8", "top/n11")},
         {14, Key::Scene13PopPopcornmachineFireWoodCondition, 2, use(tool::Lighter, "Scene13/n8", "top/n11")},
         {15, Key::Scene13PopcornmachineMakeSmokeFinishCondition, 1,
          [](Game& game) {

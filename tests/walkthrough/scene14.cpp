@@ -27,8 +27,13 @@ const walkthrough::Scene livingRoom{
              game.press("top/n4", 7);
              game.press("top/n6", 5);
          },
-         [](Game& game) { game.press({"Scene14/n11", "top/n3", "top/n10"}); }},
-        {19, Key::Scene14CupboardAlcoholCondition, 2, [](Game& game) { game.press({"Scene14/n11", "top/n2"}); }},
+         [](Game& game) {
+             game.press({"Scene14/n11", "top/n3", "top/n10"});
+         }},
+        {19, Key::Scene14CupboardAlcoholCondition, 2,
+         [](Game& game) {
+             game.press({"Scene14/n11", "top/n2"});
+         }},
         {20, Key::Scene14TvGameSuccessCondition, 1,
          [](Game& game) {
              game.press({"Scene14/n4", "top/n9"});
@@ -36,7 +41,10 @@ const walkthrough::Scene livingRoom{
          }},
         {23, Key::Scene14CookingBenchCondition, 1, use(tool::Lighter, "Scene14/n12")},
         {23.5, Key::Scene14CookingBenchIceCondition, 1, use(tool::Ice, "Scene14/n7")},
-        {24, Key::Scene14CookingBenchPenHeadCondition, 2, [](Game& game) { game.press({"Scene14/n7", "top/n5"}); }},
+        {24, Key::Scene14CookingBenchPenHeadCondition, 2,
+         [](Game& game) {
+             game.press({"Scene14/n7", "top/n5"});
+         }},
         {25, Key::Scene14TvTableGlueCondition, 1,
          [](Game& game) {
              game.press("Scene14/n5");

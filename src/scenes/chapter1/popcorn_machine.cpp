@@ -36,8 +36,8 @@ bool takenAway() {
     return isSet(Key::Scene13PopcornmachineMakeSmokeFinishCondition);
 }
 
-/// One opening of the close-up, kept alive by its tap handlers. Touch is off while any of its routines runs, so
-/// the close-up outlasts them.
+/// One opening of the close-up, kept alive by its tap handlers. Touch is off while any of its routines runs,
+/// so the close-up outlasts them.
 class Machine {
 public:
     Machine(SceneView& scene, ui::Object window, Action changed)
@@ -56,9 +56,12 @@ public:
     }
 
     void tapBeneath() {
-        if (holding(tool::IronBucket)) scene_.start(fitBucket());
-        else if (holding(tool::Firewood) && hasBucket()) layFirewood();
-        else if (holding(tool::Lighter) && firewood() == Laid) scene_.start(lightFire());
+        if (holding(tool::IronBucket))
+            scene_.start(fitBucket());
+        else if (holding(tool::Firewood) && hasBucket())
+            layFirewood();
+        else if (holding(tool::Lighter) && firewood() == Laid)
+            scene_.start(lightFire());
     }
 
     void crankLeft() { crank(leftvalue); }

@@ -17,7 +17,8 @@ void reset(ui::Object lock) {
 }
 
 bool pictureIsWhole(ui::Object lock) {
-    return std::ranges::all_of(kRings, [lock](const Ring& ring) { return std::lround(lock[ring.child].rotation()) % 360 == 0; });
+    return std::ranges::all_of(
+        kRings, [lock](const Ring& ring) { return std::lround(lock[ring.child].rotation()) % 360 == 0; });
 }
 
 void enableButtons(ui::Object lock, bool enabled) {
@@ -26,7 +27,8 @@ void enableButtons(ui::Object lock, bool enabled) {
 
 Done turn(ui::Object lock, Ring ring) {
     const ui::Object picture = lock[ring.child];
-    return picture.tween(ui::Property::Rotation, picture.rotation(), picture.rotation() + static_cast<float>(ring.step), kTurnSeconds);
+    return picture.tween(ui::Property::Rotation, picture.rotation(),
+                         picture.rotation() + static_cast<float>(ring.step), kTurnSeconds);
 }
 
 /// Either knob turns the big ring, and one more of its own.

@@ -76,8 +76,12 @@ private:
     void pepperpartwindow() {
         const ui::Object plant = openCloseUp("CJ1-3_Component_2027_lv02");
         const auto picked = [this] { peppercondition(); };
-        pickUp({.item = plant["n1"], .key = Key::Scene13RedPepperCondition, .tool = redPepper, .then = picked});
-        pickUp({.item = plant["n2"], .key = Key::Scene13GreenPepperCondition, .tool = greenPepper, .then = picked});
+        pickUp(
+            {.item = plant["n1"], .key = Key::Scene13RedPepperCondition, .tool = redPepper, .then = picked});
+        pickUp({.item = plant["n2"],
+                .key = Key::Scene13GreenPepperCondition,
+                .tool = greenPepper,
+                .then = picked});
     }
 
     void toolboxpartwindow() {
@@ -88,10 +92,14 @@ private:
 
         const auto taken = [this] {
             toolboxcondition();
-            if (!isThere(Key::Scene13ToolBoxSawCondition) && !isThere(Key::Scene13ToolBoxLighterCondition)) hintDone(10);
+            if (!isThere(Key::Scene13ToolBoxSawCondition) && !isThere(Key::Scene13ToolBoxLighterCondition))
+                hintDone(10);
         };
         pickUp({.item = toolbox["n4"], .key = Key::Scene13ToolBoxSawCondition, .tool = saw, .then = taken});
-        pickUp({.item = toolbox["n5"], .key = Key::Scene13ToolBoxLighterCondition, .tool = lighter, .then = taken});
+        pickUp({.item = toolbox["n5"],
+                .key = Key::Scene13ToolBoxLighterCondition,
+                .tool = lighter,
+                .then = taken});
     }
 
     void openDiscLock(ui::Object toolbox) {
@@ -108,7 +116,10 @@ private:
                   .countsOnArrival = true,
                   .sound = AudioManager::PlayScene14DiscGameSound,
                   .clue = ClueGate([] { return stateOf(Key::Scene12DeskDonationCondition) == 2; }),
-                  .solved = successDelay(*this, {.wait = 0.5f, .key = Key::Scene13ToolBoxCondition, .then = opened, .ending = Ending::CloseCloseUp})});
+                  .solved = successDelay(*this, {.wait = 0.5f,
+                                                 .key = Key::Scene13ToolBoxCondition,
+                                                 .then = opened,
+                                                 .ending = Ending::CloseCloseUp})});
     }
 
     void popcornmachinepartwindow() {
@@ -121,11 +132,17 @@ private:
         setVisible(childrenOf(door, {"n5", "n6"}), false);
         showCatHole(door);
         sayOnce(Key::Scene13DoorFirstClickCondition, knocking);
-        pickUp({.item = door["n1"], .key = Key::Scene13DoorUmbrellaCondition, .tool = umbrella, .then = [this] { doorcondition(); }});
+        pickUp(
+            {.item = door["n1"], .key = Key::Scene13DoorUmbrellaCondition, .tool = umbrella, .then = [this] {
+                 doorcondition();
+             }});
         door["n7"].onTap([this, door] {
-            if (catHole() == BlockInside) hookBlock(door);
-            else if (catHole() == Empty && holding(tool::BambooTube)) fitTube(door);
-            else if (catHole() == TubeFitted && holding(tool::PopcornMachine)) start(setMachine(door));
+            if (catHole() == BlockInside)
+                hookBlock(door);
+            else if (catHole() == Empty && holding(tool::BambooTube))
+                fitTube(door);
+            else if (catHole() == TubeFitted && holding(tool::PopcornMachine))
+                start(setMachine(door));
         });
     }
 

@@ -68,7 +68,8 @@ private:
             rack.transition("sway").play();
             Allitemcondition();
         });
-        pickUp({.item = rack["n2"], .key = Key::Scene14ClothesHangerKinfeCondition, .tool = knife, .hint = 17});
+        pickUp(
+            {.item = rack["n2"], .key = Key::Scene14ClothesHangerKinfeCondition, .tool = knife, .hint = 17});
     }
 
     void picturepartwindow() {
@@ -92,7 +93,10 @@ private:
         hintDone(18);
         Allitemcondition();
         setVisible(childrenOf(picture, {"n12", "n13", "n14", "n15"}), true);
-        co_await picture.transition("t0").on("cut1", AudioManager::CutPaper).on("cut2", AudioManager::CutPaper).play();
+        co_await picture.transition("t0")
+            .on("cut1", AudioManager::CutPaper)
+            .on("cut2", AudioManager::CutPaper)
+            .play();
         picture["n14"].hide();
         touchOn();
     }
@@ -106,9 +110,16 @@ private:
             AudioManager::OpenCupboardSound();
         };
         cupboard["n3"].onTap([this, opened] {
-            openRingLock(*this, successDelay(*this, {.wait = 1, .key = Key::Scene14CupboardCondition, .then = opened, .ending = Ending::CloseCloseUp}));
+            openRingLock(*this, successDelay(*this, {.wait = 1,
+                                                     .key = Key::Scene14CupboardCondition,
+                                                     .then = opened,
+                                                     .ending = Ending::CloseCloseUp}));
         });
-        pickUp({.item = cupboard["n2"], .key = Key::Scene14CupboardAlcoholCondition, .tool = liquor, .hint = 19, .then = refresh()});
+        pickUp({.item = cupboard["n2"],
+                .key = Key::Scene14CupboardAlcoholCondition,
+                .tool = liquor,
+                .hint = 19,
+                .then = refresh()});
     }
 
     void tvpartwindow() { openTelevision(*this, refresh()); }
@@ -136,17 +147,26 @@ private:
         touchOn();
     }
 
-    static std::vector<ui::Object> contentsOf(ui::Object pot) { return childrenOf(pot, {"n2", "n3", "n4", "n5"}); }
+    static std::vector<ui::Object> contentsOf(ui::Object pot) {
+        return childrenOf(pot, {"n2", "n3", "n4", "n5"});
+    }
 
     void cookingbenchpartwindow() {
         const ui::Object pot = openCloseUp("CJ1-4_Component_2036_lv03");
         pot.setPage(stoveLit());
-        pickUp({.item = pot["n5"], .key = Key::Scene14CookingBenchPenHeadCondition, .tool = brushHead, .hint = 24});
-        if (isSet(Key::Scene14CookingBenchIceCondition)) pot.transition("t0").poseAtEnd();
-        else setVisible(contentsOf(pot), false);
+        pickUp({.item = pot["n5"],
+                .key = Key::Scene14CookingBenchPenHeadCondition,
+                .tool = brushHead,
+                .hint = 24});
+        if (isSet(Key::Scene14CookingBenchIceCondition))
+            pot.transition("t0").poseAtEnd();
+        else
+            setVisible(contentsOf(pot), false);
         pot.onTap([this, pot] {
-            if (!stoveLit()) hud::banner(holding(tool::Ice) ? "现在放冰块好像没啥用" : "一口铁锅，或许可以吃顿饭？");
-            else if (!isSet(Key::Scene14CookingBenchIceCondition) && holding(tool::Ice, {"一口炽热的锅"})) start(meltIce(pot));
+            if (!stoveLit())
+                hud::banner(holding(tool::Ice) ? "现在放冰块好像没啥用" : "一口铁锅，或许可以吃顿饭？");
+            else if (!isSet(Key::Scene14CookingBenchIceCondition) && holding(tool::Ice, {"一口炽热的锅"}))
+                start(meltIce(pot));
         });
     }
 
@@ -162,7 +182,9 @@ private:
     void tvtablepartwindow() {
         if (isSet(Key::Scene14TvTableGlueCondition)) return;
         const ui::Object drawer = openCloseUp("CJ1-4_Component_2035_lv03");
-        const auto dollOf = [](const DialStep& step) { return "ui://changjing1-4/2035-0" + std::to_string(step.to + 5); };
+        const auto dollOf = [](const DialStep& step) {
+            return "ui://changjing1-4/2035-0" + std::to_string(step.to + 5);
+        };
         dialLock({.dials = childrenOf(drawer, {"n1", "n3", "n4", "n5", "n6"}),
                   .values = 5,
                   .target = {4, 1, 3, 2, 0},

@@ -5,10 +5,12 @@
 
 namespace story::living_room {
 
-inline const Tool knife{tool::Knife, "小刀", 2, "很锋利的小刀，不知是谁藏在嫁衣后面的。", "用它划开墙上的年画。"};
+inline const Tool knife{tool::Knife, "小刀", 2, "很锋利的小刀，不知是谁藏在嫁衣后面的。",
+                        "用它划开墙上的年画。"};
 inline const Tool liquor{tool::Liquor, "高度白酒", 1, "这度数，一瓶下去能躺上三天。", "调朱砂墨正用得上。"};
 inline const Tool glue{tool::Glue, "胶水", 1, "强力胶水，千万别沾到手上。", "用它把毛笔头粘到笔杆上。"};
-inline const Tool brushHead{tool::BrushHead, "毛笔头", 1, "一个毛笔头，化开以后毛还挺顺。", "把它粘到笔杆上。"};
+inline const Tool brushHead{tool::BrushHead, "毛笔头", 1, "一个毛笔头，化开以后毛还挺顺。",
+                            "把它粘到笔杆上。"};
 
 inline const Talk meetingMa{
     {cast::lin, "所以，你以为我是那女鬼变的，来骗你开门？"},
