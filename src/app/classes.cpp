@@ -31,4 +31,6 @@ void registerClasses() {
     SCENE(Scene02Town);
     SCENE(Scene13);
     SCENE(Scene14);
+    SCENE(Scene43);
+    SCENE(Scene44);
 }
