@@ -33,4 +33,5 @@ void registerClasses() {
     SCENE(Scene14);
     SCENE(Scene43);
     SCENE(Scene44);
+    SCENE(Scene15);
 }

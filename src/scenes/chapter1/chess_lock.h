@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scenes/mechanics/puzzle.h"
+
+/// What a piece of the lock knows of itself.
+struct ChessComponent {
+    int colornum = 0;     ///< 0 above the river, 1 below it
+    int groupnum = 0;     ///< its pair, from 1
+    bool canmove = true;  ///< false once this swipe has moved it
+};
+
+/// Ten pairs of chess pieces facing each other across a river, which has room for one piece of each pair.
+/// The pieces are the close-up's children after the first, and their items must be bound to `ChessComponent`.
+void chessLock(SceneView& scene, ui::Object closeUp, ClueGate clue, SuccessOnce solved);
