@@ -24,8 +24,8 @@ inline const Talk strayPlaque{{cast::lin, "这是道门拓符用的符板，怎�
 inline const Talk poorDrawing{{cast::lin, "不行，画得歪歪扭扭，这样的符根本不能用。"}};
 
 inline constexpr const char* inkRecipe =
-    "　　制朱砂墨，最省事的法子：将朱砂捣成细粉，兑入高度白酒，搅匀即可取用。\n"
-    "　　以朱砂画符，可驱邪祟，可破封印。\n"
+    "　　制朱砂墨，最省事的法子：将朱砂捣成细粉，兑入高度白酒，搅匀即可。\n"
+    "　　朱砂画符，可驱邪，可破封。\n"
     "　　只是如今世道变了，这门手艺……";
 
 }  // namespace story::sideRoom
