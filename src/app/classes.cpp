@@ -31,7 +31,7 @@ void registerClasses() {
     SCENE(Scene02Town);
     SCENE(Scene13);
     SCENE(Scene14);
+    SCENE(Scene15);
     SCENE(Scene43);
     SCENE(Scene44);
-    SCENE(Scene15);
 }
