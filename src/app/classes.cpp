@@ -32,6 +32,8 @@ void registerClasses() {
     SCENE(Scene13);
     SCENE(Scene14);
     SCENE(Scene15);
+    SCENE(Scene41);
+    SCENE(Scene42);
     SCENE(Scene43);
     SCENE(Scene44);
 }
