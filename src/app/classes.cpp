@@ -29,6 +29,10 @@ void registerClasses() {
     SCENE(Scene01);
     SCENE(Scene02Car);
     SCENE(Scene02Town);
+    SCENE(Scene10);
+    SCENE(Scene11);
+    SCENE(Scene12);
+    SCENE(FengyingTouch);
     SCENE(Scene13);
     SCENE(Scene14);
     SCENE(Scene15);
