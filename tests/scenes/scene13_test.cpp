@@ -22,6 +22,17 @@ TEST_F(Play, Scene13IsPlayedUntilTheManOpensHisDoor) {
     for (const int hint : {8, 10, 12, 13, 14, 15, 16}) EXPECT_TRUE(game.hintIsDone(hint)) << hint;
 }
 
+TEST_F(Play, Scene13TheOpenDoorLeadsToTheManUntilHeHasBeenHeard) {
+    for (const auto& [heard, room] : {std::pair(0, "Scene14"), std::pair(1, "Scene15")})
+        for (const char* way : {"Scene13/n3", "Scene13/n14"}) {
+            Game& game = resume(
+                {.scene = "Scene13",
+                 .keys = {{Key::Scene13DoorHoleCondition, 3}, {Key::Scene14TalkFinishCondition, heard}}});
+            game.press(way);
+            EXPECT_EQ(game.scene(), room) << way;
+        }
+}
+
 TEST_F(Play, Scene13TheToolboxStaysShutUntilTheDonationBoxIsOpen) {
     Game& game = resume({.scene = "Scene13", .keys = {{Key::Scene12DeskDonationCondition, 1}}});
     game.press("Scene13/n2");
