@@ -36,6 +36,7 @@ class FengyingTouch final : public engine::Behaviour {
         touchOff();
         const ui::Object burst =
             moonGate.addChild(ui::create(Package::Scene12Pkgname, "CJ1-2_Component_FY02"));
+        burst.setSortingOrder(20);  // the talisman lands on the seal, not behind it
         const ui::Transition breaking = burst.transition("t0").on("broken", [] {
             sound().playeffect(Clip::zhenfabrokeneffect);
             engine::destroy("Canvas/FengYin01(Clone)");
