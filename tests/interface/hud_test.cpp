@@ -1,0 +1,159 @@
+#include "interface/hints.h"
+#include "interface/hud/main_ui.h"
+#include "interface/inventory.h"
+#include "story/talk.h"
+#include "support/play.h"
+
+namespace {
+
+/// The dream room with its tutorial behind it: a scene that leaves the HUD alone.
+Progress quietRoom(std::vector<HeldTool> tools = {}, std::vector<std::pair<SaveKey, int>> keys = {}) {
+    keys.insert(keys.end(), {{Key::Scene01OpenTalkFinishCondition, 1}, {Key::GuideTipsClickCondition, 1}});
+    return {"Scene01", keys, tools};
+}
+
+}  // namespace
+
+TEST_F(Play, ATalkIsTypedFinishedByATapAndThenMovedOn) {
+    Game& game = resume(quietRoom());
+    int finished = 0;
+    Subscriptions listening;
+    listening.add(Event::TestSetting, this, [&] { ++finished; });
+    game.takeSounds();
+    say({{cast::lin, "一二三四五六七八", "hro1"}, {cast::auntie, "九"}}, Event::TestSetting);
+    say({{cast::narrator, "十", "woman1"}});
+
+    game.wait(0.25);
+    EXPECT_EQ(game.find("MainUI/n6/n2").text(), "一二三");
+    EXPECT_FALSE(game.reachable("MainUI/n3/n4"));
+    game.tap("MainUI/n8");
+    game.tap("MainUI/n8");
+    EXPECT_EQ(game.find("MainUI/n6/n2").text(), "一二三四五六七八") << "the second tap came too soon";
+    game.wait(0.25);
+    game.tap("MainUI/n8");
+    EXPECT_EQ(game.talk()->portrait, "npc_dm_zc");
+    EXPECT_THAT(game.takeSounds(), ElementsAre("hro1"));
+    EXPECT_EQ(finished, 0);
+
+    EXPECT_THAT(game.readTalk(), ElementsAre("九", "十"));
+    EXPECT_THAT(game.takeSounds(), ElementsAre("woman1"));
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Play, TheToolBarScrollsSelectsAndUsesUp) {
+    std::vector<HeldTool> tools(8, tool::Pliers);
+    tools.push_back({tool::Hammer, 2});
+    Game& game = resume(quietRoom(tools));
+    game.tap("tool:106");
+    EXPECT_EQ(game.selectedTool(), tool::Hammer);
+    EXPECT_TRUE(game.reachable("MainUI/n4/n5/n0"));
+    game.tap("tool:106");
+    EXPECT_EQ(game.selectedTool(), tool::None);
+    game.press("tool:100", 2);
+    EXPECT_EQ(game.selectedTool(), tool::Pliers);
+
+    ToolUse::UseToolTimes(tool::Saw);
+    EXPECT_EQ(game.selectedTool(), tool::Pliers);
+    ToolUse::UseToolTimes(tool::Hammer);
+    EXPECT_TRUE(inInventory(tool::Hammer));
+    ToolUse::UseToolTimes(tool::Hammer);
+    EXPECT_EQ(game.find("MainUI/n4/n2").children().size(), 8u);
+}
+
+TEST_F(Play, AToolsClueCostsAWatchedAdAndStaysUnlocked) {
+    Game& game = resume(quietRoom({tool::Hammer}));
+    game.press({"tool:106", "MainUI/n4/n5/n0"});
+    game.setAdAnswer("0");
+    game.press("CheckToolView/n3");
+    EXPECT_EQ(game.find("CheckToolView").page(), 0);
+    game.setAdAnswer("1");
+    game.press({"CheckToolView/n3", "CheckToolView/n2", "MainUI/n4/n5/n0"});
+    EXPECT_EQ(game.find("CheckToolView").page(), 1);
+    EXPECT_TRUE(inventory()[0].watchad);
+}
+
+TEST_F(Play, TheThirtySixthWrongTapCostsAHitPointAndThenSparesThePlayer) {
+    Game& game = resume(quietRoom({}, {{Key::PlayerHp, 2}}));
+    const auto tapWrongly = [&](int times) {
+        while (times-- > 0) hud::wrongTap();
+        game.settle();
+        return game.state(Key::PlayerHp);
+    };
+    tapWrongly(30);
+    hud::forgiveWrongTaps();
+    EXPECT_EQ(tapWrongly(35), 2);
+    EXPECT_EQ(tapWrongly(1), 1);
+    EXPECT_THAT(game.takeSounds(), Contains("shock"));
+    game.wait(295);
+    EXPECT_EQ(tapWrongly(36), 1);
+    game.wait(5);
+    EXPECT_EQ(tapWrongly(36), 0);
+
+    EventUtil::SendMessage(Event::MenuUIHPShow);
+    game.press("HpEmptyWatchAd/n1");
+    EXPECT_EQ(game.find("MainUI/n3").page(), 4);
+    EXPECT_TRUE(game.reachable("Scene01/n17")) << "no second pop-up is left";
+}
+
+TEST_F(Play, HintsAreCoveredUntilPaidForAndDoneOnesCanBePagedThrough) {
+    Game& game = resume(quietRoom());
+    for (int id : {2, 0, 0, 1}) TipsFinish::removenowfinishtips(id);
+    const auto shown = [&] { return game.find("TipsView/n6").url() + (game.find("TipsView").page() ? " open" : " covered"); };
+    game.wait(8);
+    EXPECT_TRUE(game.find("MainUI/n3/n5/n1").visible()) << "the button blinks for an idle player";
+    game.press("MainUI/n3/n5");
+    EXPECT_EQ(shown(), "ui://Tips-Xiansuo/tips4 covered");
+    game.press("TipsView/n9", 3);
+    EXPECT_EQ(shown(), "ui://Tips-Xiansuo/tips3 open");
+    EXPECT_FALSE(game.reachable("TipsView/n9"));
+    game.press("TipsView/n10", 3);
+    game.press({"TipsView/n8", "TipsView/n2", "MainUI/n3/n5"});
+    EXPECT_EQ(shown(), "ui://Tips-Xiansuo/tips4 open");
+
+    TipsFinish::removenowfinishtips(3);
+    game.press({"TipsView/n2", "MainUI/n3/n5"});
+    EXPECT_EQ(shown(), "ui://Tips-Xiansuo/tips5 covered");
+    for (int id = 0; id < kHintCount; ++id) TipsFinish::removenowfinishtips(id);
+    game.press({"TipsView/n2", "MainUI/n3/n5"});
+    EXPECT_EQ(game.find("TipsView/n14").text(), "当前已无更多提示");
+    EXPECT_FALSE(game.reachable("TipsView/n8"));
+}
+
+TEST_F(Play, ABannerIgnoresItsOwnRepeatUntilItBeginsToFade) {
+    Game& game = resume(quietRoom());
+    hud::banner("甲");
+    game.wait(1);
+    hud::banner("甲");
+    game.wait(2.6);
+    EXPECT_LT(game.find("MainUI/n7/n1").alpha(), 1);
+    hud::banner("甲");
+    EXPECT_EQ(game.find("MainUI/n7/n1").alpha(), 0.5f);
+    game.wait(4.6);
+    EXPECT_EQ(game.banner(), "");
+}
+
+TEST_F(Play, APendingChapterCardOutlastsADeclinedAdAndARestart) {
+    resume(quietRoom({}, {{Key::SectionEndValue, 1}}));
+    Game& game = restart();
+    game.setAdAnswer("0");
+    game.press("SectionEnd/n4");
+    EXPECT_EQ(game.find("SectionEnd/n5").url(), "ui://Start&End/js_01");
+    game.setAdAnswer("1");
+    game.press("SectionEnd/n4");
+    EXPECT_THAT(game.views(), ElementsAre("MainUI", "Scene01"));
+    EXPECT_EQ(game.state(Key::SectionEndValue), 0);
+}
+
+TEST_F(Play, ErasingKeepsOnlyTheVolumes) {
+    saves.write("prefs.json", R"({"SettingVolume":"[0.4,1.0]","NowOpenScene":"Scene12"})");
+    saves.write("prefs.previous.json", R"({"NowOpenScene":"Scene11"})");
+    Game& game = launch();
+    game.tap("StateView/n1");
+    game.reachTitle();
+    game.press({"StartView/n7", "StartView/Start_Component_Remind/n2", "StartView/n4", "ClearSave/n3"});
+    EXPECT_EQ(game.saved("NowOpenScene"), "Scene12");
+    game.press({"StartView/n4", "ClearSave/n2"});
+    EXPECT_EQ(saves.read("prefs.json"), R"({"SettingVolume":"[0.4,1.0]"})");
+    EXPECT_FALSE(std::filesystem::exists(saves.path("prefs.previous.json")));
+    EXPECT_THAT(game.views(), ElementsAre("StartView"));
+}

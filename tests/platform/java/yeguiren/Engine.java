@@ -1,0 +1,5 @@
+package yeguiren;
+
+public final class Engine {
+    public static native void sendMessage(String object, String method, String argument);
+}
