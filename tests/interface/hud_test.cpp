@@ -98,7 +98,9 @@ TEST_F(Play, TheThirtySixthWrongTapCostsAHitPointAndThenSparesThePlayer) {
 TEST_F(Play, HintsAreCoveredUntilPaidForAndDoneOnesCanBePagedThrough) {
     Game& game = resume(quietRoom());
     for (int id : {2, 0, 0, 1}) TipsFinish::removenowfinishtips(id);
-    const auto shown = [&] { return game.find("TipsView/n6").url() + (game.find("TipsView").page() ? " open" : " covered"); };
+    const auto shown = [&] {
+        return game.find("TipsView/n6").url() + (game.find("TipsView").page() ? " open" : " covered");
+    };
     game.wait(8);
     EXPECT_TRUE(game.find("MainUI/n3/n5/n1").visible()) << "the button blinks for an idle player";
     game.press("MainUI/n3/n5");

@@ -27,7 +27,8 @@ TEST_F(Play, JavaSideAnswersAdsFromItsOwnThreadAndMayThrow) {
     EXPECT_THAT(answers, ElementsAre("1", "0", "0"));
     const auto log = game.takeLog();
     EXPECT_THAT(log, Contains("GameWatchAd-Android Success <<<<<<:").Times(2));
-    EXPECT_THAT(log, Contains("GameWatchAd-Android Error <<<<<<:java.lang.IllegalStateException: no ad is loaded"));
+    EXPECT_THAT(
+        log, Contains("GameWatchAd-Android Error <<<<<<:java.lang.IllegalStateException: no ad is loaded"));
     EXPECT_THAT(log, Contains("GameWatchAd-Android VanteloSecretView Click <<<<<<:"));
     EXPECT_THROW(java::Object("no.such.Class"), std::runtime_error);
 }

@@ -20,7 +20,8 @@ TEST_F(Toolkit, TapsHitWhatIsDrawnAndBubbleUp) {
     };
 
     EXPECT_THAT(tapped({200, 200}), ElementsAre("ball", "scene"));
-    EXPECT_THAT(tapped({108, 108}), ElementsAre("ground", "scene")) << "the corner of its box is not the ball";
+    EXPECT_THAT(tapped({108, 108}), ElementsAre("ground", "scene"))
+        << "the corner of its box is not the ball";
     EXPECT_THAT(tapped({528, 204}), ElementsAre("pin", "scene")) << "a small thing is grown";
     EXPECT_THAT(tapped({240, 640}), ElementsAre("scene")) << "the lid covers the coin";
     scene.setPage(1);
@@ -30,7 +31,8 @@ TEST_F(Toolkit, TapsHitWhatIsDrawnAndBubbleUp) {
 }
 
 TEST_F(Toolkit, ASwipeIsNoTapAndGoesOnAfterTouchWentOff) {
-    const ui::Object piece = show("<rect ui:name='piece' x='100' y='100' width='200' height='200'/>")["piece"];
+    const ui::Object piece =
+        show("<rect ui:name='piece' x='100' y='100' width='200' height='200'/>")["piece"];
     Vec2 travelled;
     piece.onTap(note("tap"));
     piece.onSwipe([&](ui::Swipe swipe) { travelled = swipe.last - swipe.start; }, note("end"));
@@ -70,7 +72,8 @@ TEST_F(Toolkit, TransitionsPosePauseReverseAndPlaySegments) {
 }
 
 TEST_F(Toolkit, AClipWrapsAndRestsOnItsLastFrame) {
-    const ui::Object clip = show("<g ui:name='c' ui:kind='clip' ui:fps='10'><rect ui:for='k: 1..5' width='{k}' height='9'/></g>")["c"];
+    const ui::Object clip = show(
+        "<g ui:name='c' ui:kind='clip' ui:fps='10'><rect ui:for='k: 1..5' width='{k}' height='9'/></g>")["c"];
     clip.playFrames(3, 0).then(note("end"));
     wait(0.15);
     EXPECT_EQ(clip.frame(), 4);
@@ -131,12 +134,14 @@ TEST_F(Toolkit, RoutinesAndTimersEndWithTheirBehaviour) {
 
 TEST(Text, BreaksLinesByTheRulesOfChinese) {
     const std::pair<const char*, std::vector<size_t>> cases[]{
-        {"一二三四五六", {4, 2}}, {"一二三四，五", {3, 3}}, {"一二三（四）", {3, 3}}, {"一二abc", {2, 3}},
-        {"一\n\n二", {1, 0, 1}}, {"一[color=#FF0000]二三[/color]四", {4}}, {"abcdefg", {4, 3}},
+        {"一二三四五六", {4, 2}}, {"一二三四，五", {3, 3}}, {"一二三（四）", {3, 3}},
+        {"一二abc", {2, 3}},      {"一\n\n二", {1, 0, 1}},  {"一[color=#FF0000]二三[/color]四", {4}},
+        {"abcdefg", {4, 3}},
     };
     for (const auto& [text, expected] : cases) {
         std::vector<size_t> lengths;
-        for (const auto& line : ui::breakLines(ui::parseMarkup(text, 0), 4, [](char32_t) { return 1; })) lengths.push_back(line.size());
+        for (const auto& line : ui::breakLines(ui::parseMarkup(text, 0), 4, [](char32_t) { return 1; }))
+            lengths.push_back(line.size());
         EXPECT_EQ(lengths, expected) << text;
     }
     const ui::Line coloured = ui::parseMarkup("[color=#FF0000]红[/color]黑", 7);

@@ -33,7 +33,8 @@ TEST_F(Play, PrologueCanBeFinishedByTappingWhereTheFingerPoints) {
 
     // The label, the bus, the town and the village entrance.
     EXPECT_EQ(game.readTalk().size(), 1u + 5 + 11 + 3);
-    EXPECT_THAT(game.takeSounds(), testing::IsSupersetOf({"cemeterybgm", "pelq1", "hro1", "bus", "market", "woman4"}));
+    EXPECT_THAT(game.takeSounds(),
+                testing::IsSupersetOf({"cemeterybgm", "pelq1", "hro1", "bus", "market", "woman4"}));
     EXPECT_THAT(game.views(), ElementsAre("MainUI", "Scene10"));
     EXPECT_THAT(engine::find("Canvas")->children(), testing::SizeIs(1));
 }

@@ -67,14 +67,16 @@ TEST_F(Play, SavesKeepTheirStoredFormsAndSurviveBadValues) {
     LocalSave::SaveData(Key::ToolDataList, std::vector<Tooldata>{{100, "钳", "c", "i", 1, false}});
     LocalSave::SaveData(Key::TipsAlreadyFinish, std::vector{3, 11});
     save(Key::Scene41WallBoxCoinCondition, 2);
-    EXPECT_EQ(game.saved("ToolDataList"), R"([{"id":100,"name":"钳","clue":"c","introduce":"i","times":1,"watchad":false}])");
+    EXPECT_EQ(game.saved("ToolDataList"),
+              R"([{"id":100,"name":"钳","clue":"c","introduce":"i","times":1,"watchad":false}])");
     EXPECT_EQ(game.saved("TipsAlreadyFinish"), "[3,11]");
     EXPECT_EQ(game.saved("Scene41WallboxCoinCondition"), 2);
 
     game.takeLog();
     EXPECT_EQ(LocalSave::LoadData<int>(Key::PlayerHp), 0);
     EXPECT_THAT(LocalSave::LoadData<std::vector<Tooldata>>(Key::TipsAlreadyFinish), IsEmpty());
-    EXPECT_THAT(game.takeLog(), ElementsAre("Use default data: PlayerHp", HasSubstr("读取配置错误, key = TipsAlreadyFinish, ")));
+    EXPECT_THAT(game.takeLog(), ElementsAre("Use default data: PlayerHp",
+                                            HasSubstr("读取配置错误, key = TipsAlreadyFinish, ")));
 }
 
 TEST_F(Play, ConditionQueriesMapEachStoredState) {
@@ -133,7 +135,9 @@ TEST_F(Play, TheCameraShakesWithinItsMagnitudeAndComesBack) {
     Game& game = launch();
     engine::GameObject& camera = *engine::find("Stage Camera");
     float furthest = 0;
-    game.onFrame = [&] { furthest = std::max({furthest, std::abs(camera.position.x), std::abs(camera.position.y)}); };
+    game.onFrame = [&] {
+        furthest = std::max({furthest, std::abs(camera.position.x), std::abs(camera.position.y)});
+    };
     camera.behaviour<CameraControl>()->start(camera.behaviour<CameraControl>()->Shake(0.6f, 0.05f));
     game.wait(0.7);
     EXPECT_THAT(furthest, testing::AllOf(testing::Gt(0.02f), testing::Le(0.05f)));

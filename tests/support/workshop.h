@@ -7,13 +7,15 @@
 class Workshop : public testing::Test {
 protected:
     void draw(const std::string& file, const std::string& content) {
-        folder.write("assets/" + file, "<svg xmlns:ui='urn:yeguiren:ui' viewBox='0 0 750 1334'>\n" + content + "</svg>");
+        folder.write("assets/" + file,
+                     "<svg xmlns:ui='urn:yeguiren:ui' viewBox='0 0 750 1334'>\n" + content + "</svg>");
     }
 
     int cook() {
         folder.write("font", "");
         if (!std::filesystem::exists(folder.path("assets/kit.svg"))) draw("kit.svg", "");
-        return cook::cookAll({folder.path("assets"), folder.path("cooked"), folder.path("cache"), folder.path("font")});
+        return cook::cookAll(
+            {folder.path("assets"), folder.path("cooked"), folder.path("cache"), folder.path("font")});
     }
 
     /// Puts a component with that content on the stage.
@@ -25,7 +27,8 @@ protected:
     }
 
     void wait(double seconds) {
-        for (long frames = std::lround(seconds * 60); frames > 0; --frames) host->platform.step(headless::Host::kFrame);
+        for (long frames = std::lround(seconds * 60); frames > 0; --frames)
+            host->platform.step(headless::Host::kFrame);
     }
 
     void touch(Platform::Touch what, Vec2 point) {

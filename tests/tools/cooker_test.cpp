@@ -10,7 +10,8 @@ TEST_F(Cooker, RefusesABrokenFileWithItsNameAndLine) {
         {"<g ui:name='a'/>\n<g ui:name='a'/>", "c.svg:3: a second child named"},
         {"<g ui:nmae='a'/>", "c.svg:2: unknown attribute ui:nmae"},
         {"<rect ui:for='k: 1..2' x='{j}'/>", "c.svg:2: unknown name j"},
-        {"<ui:transition name='t'>\n<ui:tween target='gone' x='1'/></ui:transition>", "c.svg:3: no child gone"},
+        {"<ui:transition name='t'>\n<ui:tween target='gone' x='1'/></ui:transition>",
+         "c.svg:3: no child gone"},
     };
     for (const auto& [content, complaint] : cases) {
         draw("lumo/p/c.svg", content);

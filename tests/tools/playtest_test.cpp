@@ -6,7 +6,8 @@ TEST_F(Play, PlaytestAnswersEachCommandAndRefusesWhatNoFingerCouldDo) {
     const std::pair<const char*, const char*> script[]{
         {"tap StateView/n1", R"({"ok":true})"},
         {"wait 3.4", R"({"ok":true})"},
-        {"state", R"("views":["StartView"],"closeups":[],"touch":true,"talk":null,"banner":"","tool":0,"sounds":["bgm"])"},
+        {"state",
+         R"("views":["StartView"],"closeups":[],"touch":true,"talk":null,"banner":"","tool":0,"sounds":["bgm"])"},
         {"tap StartView/n5", R"({"ok":false,"error":"StartView/n5 is hidden"})"},
         {"tap StartView/n99", "has no child n99"},
         {"tap StartView/n8", R"({"ok":true})"},
@@ -20,5 +21,6 @@ TEST_F(Play, PlaytestAnswersEachCommandAndRefusesWhatNoFingerCouldDo) {
         {"tap Scene01/n17", "touch is off"},
         {"dance", R"({"ok":false,"error":"unknown command dance"})"},
     };
-    for (const auto& [command, expected] : script) ASSERT_THAT(playtest::answer(game, command), HasSubstr(expected)) << command;
+    for (const auto& [command, expected] : script)
+        ASSERT_THAT(playtest::answer(game, command), HasSubstr(expected)) << command;
 }

@@ -139,9 +139,8 @@ Node* Layout::hit(Vec2 point) const {
             if (!near) continue;
             if (under && (near <= under || under->receiver->isWithin(near->receiver))) continue;
             if (under && !near->receiver->isWithin(under->receiver) && !under->solidAt(probe)) continue;
-            if (radius <= kNearMiss ||
-                fingerSized(near->receiver->stageTransform() * ownBox(*near->receiver)).contains(point))
-                return near->node;
+            const Rect box = near->receiver->stageTransform() * ownBox(*near->receiver);
+            if (radius <= kNearMiss || (std::min(box.width, box.height) < kLeastTarget && fingerSized(box).contains(point))) return near->node;
         }
     return under ? under->node : nullptr;
 }
