@@ -140,7 +140,9 @@ Node* Layout::hit(Vec2 point) const {
             if (under && (near <= under || under->receiver->isWithin(near->receiver))) continue;
             if (under && !near->receiver->isWithin(under->receiver) && !under->solidAt(probe)) continue;
             const Rect box = near->receiver->stageTransform() * ownBox(*near->receiver);
-            if (radius <= kNearMiss || (std::min(box.width, box.height) < kLeastTarget && fingerSized(box).contains(point))) return near->node;
+            if (radius <= kNearMiss ||
+                (std::min(box.width, box.height) < kLeastTarget && fingerSized(box).contains(point)))
+                return near->node;
         }
     return under ? under->node : nullptr;
 }
