@@ -40,4 +40,11 @@ void registerClasses() {
     SCENE(Scene42);
     SCENE(Scene43);
     SCENE(Scene44);
+    SCENE(Scene15);
+
+    SCENE(Scene51);
+    SCENE(Section1Event1);
+    SCENE(SectionTransition);
+    SCENE(Section2Transition);
+    SCENE(Section2End);
 }

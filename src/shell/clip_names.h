@@ -22,6 +22,7 @@ inline constexpr std::string_view zhenfabrokeneffect = "zhenfabroken";
 inline constexpr std::string_view birdeffect = "bird";
 inline constexpr std::string_view hallbgm = "hallbgm";
 inline constexpr std::string_view cemeterybgm = "cemeterybgm";
+inline constexpr std::string_view endbgm = "endbgm";
 inline constexpr std::string_view composeeffect = "compose";
 inline constexpr std::string_view buttonclickeffect = "buttonclick";
 inline constexpr std::string_view marketloopeffect = "market";

@@ -33,6 +33,7 @@ inline constexpr Speaker xu{"npc_kue_zc", "许念秋"};
 inline constexpr Speaker xuAngry{"npc_kue_sq", "许念秋"};
 inline constexpr Speaker xuCold{"npc_kue_lgsq", "许念秋"};
 inline constexpr Speaker xuSorrowful{"npc_kue_bs", "许念秋"};
+inline constexpr Speaker xuUnseen{"", "许念秋"};
 inline constexpr Speaker strangeVoice{"npc_vom_zchei", "神秘声音"};
 inline constexpr Speaker maAfraid{"npc_vom_hp", "马德贵"};
 inline constexpr Speaker maTerrified{"npc_vom_jk", "马德贵"};
