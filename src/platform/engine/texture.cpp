@@ -23,8 +23,18 @@ Pixels decodePicture(const std::string& resource) {
     return pixels;
 }
 
+const Pixels& Texture::pixels() const {
+    if (make_) pixels_ = std::exchange(make_, nullptr)();
+    return pixels_;
+}
+
 void Texture::apply(Pixels pixels) {
     pixels_ = std::move(pixels);
+    applyLazily(nullptr);
+}
+
+void Texture::applyLazily(std::function<Pixels()> make) {
+    make_ = std::move(make);
     ++revision_;
     Clock::current().requestRedraw();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,17 @@ public:
     explicit Texture(Pixels pixels) : pixels_(std::move(pixels)) {}
 
     const std::string& resource() const { return resource_; }
-    const Pixels& pixels() const { return pixels_; }
+    const Pixels& pixels() const;
     int revision() const { return revision_; }
     /// Replaces the pixels and has the screen redrawn.
     void apply(Pixels pixels);
+    /// The same for pixels that are costly to make: they are made only if they come to be drawn.
+    void applyLazily(std::function<Pixels()> make);
 
 private:
     std::string resource_;
-    Pixels pixels_;
+    mutable Pixels pixels_;
+    mutable std::function<Pixels()> make_;
     int revision_ = 0;
 };
 
