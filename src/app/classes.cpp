@@ -33,6 +33,8 @@ void registerClasses() {
     SCENE(Scene11);
     SCENE(Scene12);
     SCENE(FengyingTouch);
+    SCENE(Scene21);
+    SCENE(Scene22);
     SCENE(Scene13);
     SCENE(Scene14);
     SCENE(Scene15);

@@ -1,0 +1,46 @@
+#include "platform/engine/resources.h"
+#include "platform/video/player.h"
+#include "platform/video/theora.h"
+#include "support/play.h"
+
+namespace {
+
+std::string film() { return engine::Resources(engine::Resources::besideProgram()).read("Prefabs/video.ogv"); }
+
+TEST(Video, AFrameIsTheSameHoweverItIsReached) {
+    video::Theora inOrder(film()), jumping(film());
+    engine::Pixels expected;
+    for (int frame = 0; frame <= 55; ++frame) expected = inOrder.frame(frame);
+
+    EXPECT_FALSE(jumping.frame(70).argb == expected.argb);
+    EXPECT_TRUE(jumping.frame(55).argb == expected.argb);
+    EXPECT_TRUE(jumping.frame(55).argb == expected.argb);
+}
+
+TEST(Video, TheBridesDressIsRed) {
+    video::Theora theora(film());
+    const engine::Pixels closeUp = theora.frame(static_cast<int>(10.6 * theora.framesPerSecond()));
+    const uint32_t silk = closeUp.argb[closeUp.height * 85 / 100 * closeUp.width + closeUp.width / 2];
+    const int red = silk >> 16 & 255, green = silk >> 8 & 255, blue = silk & 255;
+    EXPECT_GT(red, 2 * std::max(green, blue));
+}
+
+TEST(Video, WhatIsNotAWholeTheoraStreamIsRefused) {
+    const std::string whole = film();
+    std::string holed = whole;
+    holed[holed.size() / 2] ^= 1;
+    const std::string vorbis = engine::Resources(engine::Resources::besideProgram()).read("Prefabs/video.ogg");
+    for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), holed, vorbis})
+        EXPECT_THROW(video::Theora{bytes}, std::runtime_error) << bytes.size();
+}
+
+TEST_F(Play, AVideoThatCannotBeReadIsLoggedAndEnds) {
+    Game& game = launch();
+    bool ended = false;
+    video::Player::place("Prefabs/missing").play(1).then([&] { ended = true; });
+    EXPECT_THAT([&] { game.wait(0.1); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot play")));
+    game.wait(0.1);
+    EXPECT_TRUE(ended);
+}
+
+}  // namespace
