@@ -5,7 +5,9 @@
 
 namespace {
 
-std::string film() { return engine::Resources(engine::Resources::besideProgram()).read("Prefabs/video.ogv"); }
+std::string film() {
+    return engine::Resources(engine::Resources::besideProgram()).read("Prefabs/video.ogv");
+}
 
 TEST(Video, AFrameIsTheSameHoweverItIsReached) {
     video::Theora inOrder(film()), jumping(film());
@@ -29,7 +31,8 @@ TEST(Video, WhatIsNotAWholeTheoraStreamIsRefused) {
     const std::string whole = film();
     std::string holed = whole;
     holed[holed.size() / 2] ^= 1;
-    const std::string vorbis = engine::Resources(engine::Resources::besideProgram()).read("Prefabs/video.ogg");
+    const std::string vorbis =
+        engine::Resources(engine::Resources::besideProgram()).read("Prefabs/video.ogg");
     for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), holed, vorbis})
         EXPECT_THROW(video::Theora{bytes}, std::runtime_error) << bytes.size();
 }
@@ -38,7 +41,8 @@ TEST_F(Play, AVideoThatCannotBeReadIsLoggedAndEnds) {
     Game& game = launch();
     bool ended = false;
     video::Player::place("Prefabs/missing").play(1).then([&] { ended = true; });
-    EXPECT_THAT([&] { game.wait(0.1); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot play")));
+    EXPECT_THAT([&] { game.wait(0.1); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot play")));
     game.wait(0.1);
     EXPECT_TRUE(ended);
 }

@@ -15,12 +15,14 @@ const Keys kRead{{Key::Scene21BagBookLastPageGetClueCondition, 1}};
 const Keys kRepaired{{Key::Scene21DieselengineOilCondition, 1},
                      {Key::Scene21DieselengineHandleCondition, 1},
                      {Key::Scene21DieselengineWireCondition, 1}};
-const Keys kLive =
-    kArrived + kRead + kRepaired +
-    Keys{{Key::Scene21BraceletCondition, 1},        {Key::Scene21BoardCondition, 1},
-         {Key::Scene21WaterCondition, 1},           {Key::Scene21SoilCondition, 1},
-         {Key::Scene21BoneAshCondition, 1},         {Key::Scene21IncenseCondition, 2},
-         {Key::Scene21DieselenginePowerCondition, 1}};
+const Keys kLive = kArrived + kRead + kRepaired +
+                   Keys{{Key::Scene21BraceletCondition, 1},
+                        {Key::Scene21BoardCondition, 1},
+                        {Key::Scene21WaterCondition, 1},
+                        {Key::Scene21SoilCondition, 1},
+                        {Key::Scene21BoneAshCondition, 1},
+                        {Key::Scene21IncenseCondition, 2},
+                        {Key::Scene21DieselenginePowerCondition, 1}};
 const std::vector<HeldTool> kEverything{tool::Bracelet, tool::WoodenTag, tool::BarrelOfWater, tool::GraveSoil,
                                         tool::AshUrn,   tool::Incense,   tool::Lighter,       tool::Crank,
                                         tool::Diesel,   tool::Tape};
@@ -163,7 +165,8 @@ TEST_F(Play, Scene21OpensChapter4OnceAndWithOneEye) {
         EXPECT_EQ(game.readTalk().size(), 6u);
         EXPECT_THAT(game.tools(), ElementsAre(tool::TenguEye));
         EXPECT_TRUE(game.reachable("Scene21/n11"));
-        for (const char* gone : {"Scene21/n9", "Scene21/n10", "Scene21/n14"}) EXPECT_FALSE(game.reachable(gone));
+        for (const char* gone : {"Scene21/n9", "Scene21/n10", "Scene21/n14"})
+            EXPECT_FALSE(game.reachable(gone));
         game.press("Scene21/n3");
         EXPECT_THAT(game.closeUps(), IsEmpty());
         EXPECT_FALSE(restart().talk());

@@ -13,7 +13,8 @@ TEST_F(Play, Scene22GivesUpItsKeyDieselAndTablet) {
     EXPECT_TRUE(again.reachable("Scene22/n12"));
     EXPECT_FALSE(again.reachable("Scene22/n4"));
     again.press("Scene22/n5");
-    for (const char* gone : {"top/n12", "top/n18", "top/bird01/n9"}) EXPECT_FALSE(again.reachable(gone)) << gone;
+    for (const char* gone : {"top/n12", "top/n18", "top/bird01/n9"})
+        EXPECT_FALSE(again.reachable(gone)) << gone;
     again.back();
     again.press({"Scene22/n8", "top/n2"});
     for (const char* gone : {"top/n7", "top/n8"}) EXPECT_FALSE(again.reachable(gone)) << gone;
@@ -38,7 +39,8 @@ TEST_F(Play, Scene22KeepsEachThingBehindTheStepBeforeIt) {
 }
 
 TEST_F(Play, Scene22LastDialComesRoundAfterEightTurns) {
-    Game& game = resume({"Scene22", {{Key::Scene22StoneCondition, 1}, {Key::Scene22IronBoxCondition, 1}}, {}, 44});
+    Game& game =
+        resume({"Scene22", {{Key::Scene22StoneCondition, 1}, {Key::Scene22IronBoxCondition, 1}}, {}, 44});
     game.press({"Scene22/n8", "top/n2", "top/n7"});
     game.turnDials({{"n6", 2}, {"n2", 2}, {"n3", 4}, {"n4", 1}, {"n6", 6}});
     EXPECT_EQ(game.state(Key::Scene22IronBoxCondition), 1);

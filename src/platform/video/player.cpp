@@ -44,9 +44,7 @@ private:
         });
     }
 
-    void attempt(const engine::Action& decoding) try {
-        decoding();
-    } catch (const std::runtime_error& error) {
+    void attempt(const engine::Action& decoding) try { decoding(); } catch (const std::runtime_error& error) {
         engine::log(engine::Level::Error, "cannot play " + file_ + ": " + error.what());
         film_.reset();
     }
@@ -67,9 +65,13 @@ Player::Player(std::string path) : path_(std::move(path)), playback_(std::make_s
     playback_->open(path_ + ".ogv");
 }
 
-Player::~Player() { playback_->cancel(); }
+Player::~Player() {
+    playback_->cancel();
+}
 
-std::shared_ptr<engine::Texture> Player::targetTexture() const { return playback_->texture; }
+std::shared_ptr<engine::Texture> Player::targetTexture() const {
+    return playback_->texture;
+}
 
 engine::Done Player::play(float volume) {
     auto& sound = gameObject().attach<audio::Source>();

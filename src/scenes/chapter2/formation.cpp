@@ -23,7 +23,9 @@ constexpr Offering kOfferings[]{
 
 constexpr int kUnlit = 1, kLit = 2;
 
-int incense() { return stateOf(Key::Scene21IncenseCondition); }
+int incense() {
+    return stateOf(Key::Scene21IncenseCondition);
+}
 
 /// The key of the place that the tool belongs in; empty if it has none.
 SaveKey placeOf(int tool) {
@@ -55,7 +57,9 @@ void place(const Action& changed) {
 
 }  // namespace
 
-bool formationIsReady() { return std::ranges::all_of(kOfferings, isSet, &Offering::key) && incense() == kLit; }
+bool formationIsReady() {
+    return std::ranges::all_of(kOfferings, isSet, &Offering::key) && incense() == kLit;
+}
 
 void normalmatrixcondition(ui::Object view) {
     const ui::Object normalmatrix = view["n9"];

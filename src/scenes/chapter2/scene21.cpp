@@ -3,8 +3,9 @@
 #include "platform/video/player.h"
 #include "scenes/chapter2/diesel_engine.h"
 #include "scenes/chapter2/formation.h"
-#include "scenes/chapter2/taoists_book.h"
+#include "scenes/mechanics/book.h"
 #include "scenes/mechanics/set_pieces.h"
+#include "shell/texts.h"
 #include "story/chapter2/threshing_ground.h"
 #include "story/tengu_eye.h"
 
@@ -12,9 +13,15 @@ namespace {
 
 using namespace story::threshing_ground;
 
-bool formationIsLive() { return formationIsReady() && isSet(Key::Scene21DieselenginePowerCondition); }
-bool chapter2IsOver() { return isSet(Key::Scene21LastPlotFinisCondition); }
-bool chapter3IsOver() { return isSet(Key::Scene35LastPlotTalkFinishCondition); }
+bool formationIsLive() {
+    return formationIsReady() && isSet(Key::Scene21DieselenginePowerCondition);
+}
+bool chapter2IsOver() {
+    return isSet(Key::Scene21LastPlotFinisCondition);
+}
+bool chapter3IsOver() {
+    return isSet(Key::Scene35LastPlotTalkFinishCondition);
+}
 
 bool chapter4IsDue() {
     return formationIsLive() && chapter2IsOver() && chapter3IsOver() &&
@@ -81,12 +88,32 @@ private:
     void trunkpartwindow() { caption(openCloseUp("CJ2-1_Component_2046_lv02"), "树上刻着一些奇怪的符号"); }
 
     void bagpartwindow() {
-        openCloseUp("CJ2-1_Component_2048_lv02")["n1"].onTap([this] { bookpartwindow(*this); });
+        openCloseUp("CJ2-1_Component_2048_lv02")["n1"].onTap([this] { bookpartwindow(); });
+    }
+
+    void bookpartwindow() {
+        const ui::Object book = openCloseUp("CJ2-1_Component_2050_lv02");
+        leafThrough(*this, {.closeUp = book,
+                            .pages = 5,
+                            .forward = book["n18"],
+                            .backward = book["n19"],
+                            .checkbtn = book["n9"],
+                            .insideCover = book["n13"],
+                            .leftLeaf = book["n5"],
+                            .turningLeaf = book["n11"],
+                            .text = ReadCheckTextScene21::getchecktextscene21,
+                            .turnedTo = remarkOnPage});
+    }
+
+    static void remarkOnPage(int page) {
+        if (page == 4) sayOnce(Key::Scene21BagBookFirstPageFourCondition, tornPages);
+        if (page == 5 && sayOnce(Key::Scene21BagBookLastPageGetClueCondition, lastPage)) hintDone(33);
     }
 
     void engineclick() {
         if (chapter2IsOver()) return;
-        dieselenginepartwindow(*this, _view["n3"], [this] { formationIsReady() ? judgesuccess() : touchOn(); });
+        dieselenginepartwindow(*this, _view["n3"],
+                               [this] { formationIsReady() ? judgesuccess() : touchOn(); });
     }
 
     void formationclick() {
@@ -167,4 +194,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Behaviour> makeScene21() { return std::make_unique<Scene21>(); }
+std::unique_ptr<engine::Behaviour> makeScene21() {
+    return std::make_unique<Scene21>();
+}

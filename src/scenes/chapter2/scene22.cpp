@@ -46,7 +46,8 @@ private:
 
     void cartpartwindow() {
         const ui::Object cart = openCloseUp("CJ2-2_Component_2053_lv02"), sack = cart["n13"];
-        const bool pushed = isSet(Key::Scene22CartCondition), cut = isSet(Key::Scene22CartValleyBirdCondition);
+        const bool pushed = isSet(Key::Scene22CartCondition),
+                   cut = isSet(Key::Scene22CartValleyBirdCondition);
         punishWrongTaps(cart);
         setVisible(childrenOf(cart, {"bird00", "n13/n9"}), false);
         setVisible(childrenOf(cart, {"bird01", "n21", "n13/n7", "n13/n8"}), cut);
@@ -181,20 +182,23 @@ private:
             changed();
             sound().playeffect(Clip::openboxeffect);
         };
-        dialLock({.dials = childrenOf(openCloseUp("CJ2-2_Component_2057_lv04"), {"n2", "n3", "n4", "n5", "n6"}),
-                  .values = 8,
-                  .target = {2, 4, 1, 0, 1},
-                  .turn = rotateBy(45, 0.5f),
-                  .countsOnArrival = true,
-                  .sound = AudioManager::PlayScene14DiscGameSound,
-                  .solved = successDelay(*this, {.wait = 0.5f,
-                                                 .key = Key::Scene22IronBoxCondition,
-                                                 .state = kBoxOpen,
-                                                 .then = opened,
-                                                 .ending = Ending::CloseCloseUp})});
+        dialLock(
+            {.dials = childrenOf(openCloseUp("CJ2-2_Component_2057_lv04"), {"n2", "n3", "n4", "n5", "n6"}),
+             .values = 8,
+             .target = {2, 4, 1, 0, 1},
+             .turn = rotateBy(45, 0.5f),
+             .countsOnArrival = true,
+             .sound = AudioManager::PlayScene14DiscGameSound,
+             .solved = successDelay(*this, {.wait = 0.5f,
+                                            .key = Key::Scene22IronBoxCondition,
+                                            .state = kBoxOpen,
+                                            .then = opened,
+                                            .ending = Ending::CloseCloseUp})});
     }
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Behaviour> makeScene22() { return std::make_unique<Scene22>(); }
+std::unique_ptr<engine::Behaviour> makeScene22() {
+    return std::make_unique<Scene22>();
+}
