@@ -148,7 +148,7 @@ TEST_F(Play, Scene21HidesTheMenuForTheVideoAndPutsItBackAsItWas) {
         return names;
     };
     const auto before = shown();
-    game.tap("MainUI/n8");
+    while (game.talk()) game.tap("MainUI/n8");
     game.wait(15);
     EXPECT_THAT(shown(), ElementsAre("n0"));
     EXPECT_FALSE(game.touchOn());
