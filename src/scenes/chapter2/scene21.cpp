@@ -29,8 +29,9 @@ bool chapter4IsDue() {
 }
 
 /// Returns what it hid, so that a hit point already lost does not come back with the rest.
-std::vector<ui::Object> hideTopMenu() {
+std::vector<ui::Object> hideHud() {
     auto hidden = hud::topMenu().children();
+    hidden.push_back(hud::toolBar());
     std::erase_if(hidden, [](const ui::Object& child) { return child.name() == "n0" || !child.visible(); });
     setVisible(hidden, false);
     return hidden;
@@ -158,7 +159,7 @@ private:
     }
 
     Routine showVideo() {
-        const std::vector<ui::Object> menu = hideTopMenu();
+        const std::vector<ui::Object> menu = hideHud();
         const ui::Object screen = _view["n22"];
         video::Player& player = video::Player::place("Prefabs/video");
         screen.setTexture(player.targetTexture());
