@@ -17,7 +17,7 @@ inline const Talk aboutTheChild{
     {cast::xuSorrowful, "…………"},
 };
 
-inline constexpr const char* theWayHome = "      趁她的魂魄还没有散，我抱上孩子，带她走上回家的路。";
+inline constexpr const char* theWayHome = "      趁她的魂魄还没散，我抱上孩子，带她走上了回家的路。";
 
 inline const Talk atTheDoor{
     {cast::lin, "叔叔，阿姨。这是念秋的女儿，她托我送回来。", "hro20"},
