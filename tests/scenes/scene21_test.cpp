@@ -56,6 +56,7 @@ TEST_F(Play, Scene21GreetsOnceAndTheTaoistAsksOnce) {
 
     Game& again = restart();
     EXPECT_FALSE(again.talk());
+    EXPECT_NE(engine::Clock::current().idleFor(), 0) << "the unlit incense's smoke keeps the game awake";
     again.press("Scene21/n14");
     EXPECT_EQ(again.readTalk().size(), 1u);
 }

@@ -69,6 +69,11 @@ public:
         if (times == 0) state_ = State::Endless;
     }
 
+    /// A loop that nobody can see does not keep the game awake.
+    State state() const override {
+        return state_ == State::Endless && !clip_.onScreen() ? State::Paused : state_;
+    }
+
     void advance(float seconds) override {
         const Blueprint& plan = *clip_.node()->plan;
         // A clip that glides between its frames has arrived when the last one is reached.
