@@ -38,6 +38,8 @@ void registerClasses() {
     SCENE(Scene13);
     SCENE(Scene14);
     SCENE(Scene15);
+    SCENE(Scene24);
+    SCENE(Scene25);
     SCENE(Scene41);
     SCENE(Scene42);
     SCENE(Scene43);

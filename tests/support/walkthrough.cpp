@@ -31,7 +31,9 @@ Way firstWay(Game& game, const std::string& goal) {
 }
 
 void playStep(Game& game, const std::string& scene, const Step& step, Puzzles puzzles) try {
-    const auto done = [&] { return game.state(step.key) >= step.state; };
+    const auto done = [&] {
+        return step.key ? game.state(step.key) >= step.state : game.hintIsDone(static_cast<int>(step.order));
+    };
     game.tidyUp();
     if (!done()) goTo(game, scene);
     if (!done()) (puzzles == Puzzles::Skip && step.skip ? step.skip : step.play)(game);

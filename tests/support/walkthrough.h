@@ -9,7 +9,7 @@ namespace walkthrough {
 struct Step {
     /// Its place in the whole game: the hint that it completes, or a number between two hints.
     double order;
-    /// Done once the key has reached the state.
+    /// Done once the key has reached the state; without a key, once the hint `order` is done.
     SaveKey key;
     int state;
     /// Starts and may end anywhere in its scene: close-ups and talks are cleared away before and after.
