@@ -44,6 +44,7 @@ void registerClasses() {
     SCENE(Scene42);
     SCENE(Scene43);
     SCENE(Scene44);
+    SCENE(Scene45);
     SCENE(Scene15);
 
     SCENE(Scene51);
