@@ -37,7 +37,10 @@ Done turn(ui::Object card, bool faceUp) {
 class CardPuzzle final : public engine::Behaviour {
 public:
     CardPuzzle(SceneView& scene, ui::Object window, Action fitted, SuccessOnce solved)
-        : scene_(scene), lostboardcom(window["n19"]), fitted_(std::move(fitted)), successmethod(std::move(solved)) {
+        : scene_(scene),
+          lostboardcom(window["n19"]),
+          fitted_(std::move(fitted)),
+          successmethod(std::move(solved)) {
         lostboardcom.setVisible(boardIsWhole());
         int n = 0;
         for (const int face : deal()) {
