@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kLastScene = "Scene13";
+const std::string kLastScene = "Scene45";
 const std::string kLaw = "Scene51/Component_xz/n1/n3", kRevenge = "Scene51/Component_xz/n1/n5";
 constexpr Vec2 kMiddle{375, 667};
 
@@ -25,7 +25,8 @@ bool musicPlays() {
 class Finale : public Play {
 protected:
     Game& enter() {
-        Game& game = resume({.scene = kLastScene, .keys = {{Key::SectionEndValue, 4}}});
+        Game& game = resume({.scene = kLastScene,
+                             .keys = {{Key::SectionEndValue, 4}, {Key::Scene45FirstEnterTalkCondition, 1}}});
         game.press("SectionEnd/n4");
         return game;
     }
