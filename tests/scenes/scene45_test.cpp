@@ -135,8 +135,8 @@ TEST_F(Play, Scene45PowderMayGoInBeforeTheWater) {
     Game& cured = restart();
     cured.press("Scene45/zhu-01");
     EXPECT_EQ(cured.find("Scene45/ghost").alpha(), 1);
-    cured.press({"Scene45/guancai", "top/n1"});
-    EXPECT_TRUE(cured.isOpen("SectionEnd"));
+    walkthrough::goTo(cured, "Scene51");
+    EXPECT_FALSE(cured.isOpen("Scene45"));
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ Scene::Scene(std::string name, std::vector<Way> ways, std::vector<Step> steps) {
 void goTo(Game& game, const std::string& scene) {
     for (int walked = 0; game.scene() != scene; ++walked) {
         if (walked > 12) throw std::runtime_error("lost on the way to " + scene);
-        game.press(game.scene() + "/" + firstWay(game, scene).child);
+        const Way way = firstWay(game, scene);
+        game.press(game.scene() + "/" + way.child);
+        if (!way.inCloseUp.empty()) game.press("top/" + way.inCloseUp);
         game.tidyUp();
     }
 }

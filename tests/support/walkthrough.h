@@ -20,7 +20,8 @@ struct Step {
 
 struct Way {
     std::string to;
-    std::string child;  ///< what to tap in the scene
+    std::string child;           ///< what to tap in the scene
+    std::string inCloseUp = {};  ///< and then in the close-up that this opens, if it does
 };
 
 struct Scene {

@@ -36,7 +36,7 @@ void matchTheCards(Game& game) {
 
 const walkthrough::Scene coffinHall{
     "Scene45",
-    {{"Scene42", "n73"}},
+    {{"Scene42", "n73"}, {"Scene51", "guancai", "n1"}},
     {
         {86.1, Key::Scene45ColumnnuFirstClickCondition, 1, [](Game& game) { game.press("Scene45/zhu-02"); }},
         {86.2, Key::Scene45ColumnaiFirstClickCondition, 1, [](Game& game) { game.press("Scene45/zhu-04"); }},
