@@ -12,7 +12,7 @@ namespace cook {
 namespace {
 
 /// Part of every cache key: raise it when the same SVG would now cook differently.
-constexpr const char* kRecipe = "1";
+constexpr const char* kRecipe = "2";
 
 class Cutter {
 public:

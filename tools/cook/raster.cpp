@@ -12,7 +12,7 @@ namespace cook {
 namespace {
 
 constexpr uint32_t kFaintest = 2, kSolid = 150;
-constexpr float kQuality = 84;
+constexpr float kQuality = 76;
 
 template <class T, class Release>
 auto owned(T* pointer, Release release) {
@@ -95,7 +95,8 @@ std::string Raster::webp() const {
     if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, kQuality) || !WebPPictureInit(&picture))
         throw CookError("libwebp is not the version this was built with");
     config.use_sharp_yuv = 1;  // keeps thin cinnabar lines red
-    config.method = 3;
+    config.method = 4;
+    config.alpha_quality = 84;
     picture.use_argb = 1;
     picture.width = trimmed_.width;
     picture.height = trimmed_.height;
