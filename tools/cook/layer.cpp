@@ -1,7 +1,10 @@
 #include "cook/layer.h"
 
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
-#include <future>
 #include <sstream>
 #include <thread>
 
@@ -71,6 +74,28 @@ Rect rectFrom(const Json& json) {
     return {json[0], json[1], json[2], json[3]};
 }
 
+/// Processes rather than threads, which spend most of their time contending for Cairo's shared pools.
+/// A job that fails is simply left undone.
+void onAllCores(size_t jobs, const std::function<void(size_t)>& job) {
+    using Counter = std::atomic<size_t>;
+    void* shared = mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return;
+    Counter& next = *new (shared) Counter(0);
+    std::vector<pid_t> workers(std::min<size_t>(jobs, std::thread::hardware_concurrency()));
+    for (pid_t& worker : workers) {
+        if ((worker = fork()) != 0) continue;
+        setenv("RAYON_NUM_THREADS", "2", 1);  // librsvg's own threads; the cores are taken
+        try {
+            for (size_t i; (i = next++) < jobs;) job(i);
+        } catch (const std::exception&) {
+        }
+        _exit(0);
+    }
+    for (pid_t worker : workers)
+        if (worker > 0) waitpid(worker, nullptr, 0);
+    munmap(shared, sizeof(Counter));
+}
+
 }  // namespace
 
 Layer cutLayer(Library& library, Source& source, const std::vector<Element>& run, Rect canvas, bool drawn) {
@@ -111,44 +136,44 @@ const Layer& Kiln::add(Layer layer) {
     return entry->second;
 }
 
-bool Kiln::bake(Layer& layer) const {
+bool Kiln::recall(Layer& layer) const {
     const fs::path notes = cache_ / (layer.id + ".json");
-    layer.look = fs::exists(notes) ? Json::parse(readFile(notes), nullptr, false) : Json();
-    const bool cached =
-        layer.look.is_object() && (!layer.look.contains("picture") || fs::exists(pictureOf(layer)));
-    if (!cached) {
-        const Raster raster(layer.svg, layer.canvas, layer.place);
-        const auto listed = [](Rect r) { return Json{r.x, r.y, r.width, r.height}; };
-        layer.look = {{"bounds", listed(raster.bounds())}, {"solid", listed(raster.solidBounds())}};
-        if (!raster.solidBounds().empty()) layer.look["mask"] = raster.mask();
-        if (layer.drawn && !raster.bounds().empty()) {
-            if (const auto fill = raster.plainColor()) {
-                layer.look["fill"] = {fill->r, fill->g, fill->b, fill->a};
-            } else {
-                writeFile(pictureOf(layer), raster.webp());
-                layer.look["picture"] = "pictures/" + layer.id + ".webp";
-            }
+    Json look = fs::exists(notes) ? Json::parse(readFile(notes), nullptr, false) : Json();
+    if (!look.is_object() || (look.contains("picture") && !fs::exists(pictureOf(layer)))) return false;
+    layer.bounds = rectFrom(look["bounds"]);
+    layer.solidBounds = rectFrom(look["solid"]);
+    look.erase("bounds");
+    look.erase("solid");
+    layer.look = std::move(look);
+    return true;
+}
+
+void Kiln::bake(const Layer& layer) const {
+    const Raster raster(layer.svg, layer.canvas, layer.place);
+    const auto listed = [](Rect r) { return Json{r.x, r.y, r.width, r.height}; };
+    Json look{{"bounds", listed(raster.bounds())}, {"solid", listed(raster.solidBounds())}};
+    if (!raster.solidBounds().empty()) look["mask"] = raster.mask();
+    if (layer.drawn && !raster.bounds().empty()) {
+        if (const auto fill = raster.plainColor()) {
+            look["fill"] = {fill->r, fill->g, fill->b, fill->a};
+        } else {
+            writeFile(pictureOf(layer), raster.webp());
+            look["picture"] = "pictures/" + layer.id + ".webp";
         }
-        writeFile(notes, layer.look.dump());
     }
-    layer.bounds = rectFrom(layer.look["bounds"]);
-    layer.solidBounds = rectFrom(layer.look["solid"]);
-    layer.look.erase("bounds");
-    layer.look.erase("solid");
-    return !cached;
+    writeFile(cache_ / (layer.id + ".json"), look.dump());
 }
 
 int Kiln::fire() {
-    std::atomic<size_t> next = 0;
-    std::atomic<int> baked = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers)
-        worker = std::async(std::launch::async, [&] {
-            for (size_t i; (i = next++) < waiting_.size();) baked += bake(*waiting_[i]);
-        });
-    for (auto& worker : workers) worker.get();
-    waiting_.clear();
-    return baked;
+    std::vector<Layer*> fresh = std::exchange(waiting_, {});
+    std::erase_if(fresh, [this](Layer* layer) { return recall(*layer); });
+    onAllCores(fresh.size(), [&](size_t i) { bake(*fresh[i]); });
+    for (Layer* layer : fresh) {
+        if (recall(*layer)) continue;
+        bake(*layer);  // here its failure can be reported
+        recall(*layer);
+    }
+    return static_cast<int>(fresh.size());
 }
 
 }  // namespace cook

@@ -36,7 +36,8 @@ public:
     const std::map<std::string, Layer>& layers() const { return layers_; }
 
 private:
-    bool bake(Layer& layer) const;
+    bool recall(Layer& layer) const;
+    void bake(const Layer& layer) const;
 
     fs::path cache_;
     std::map<std::string, Layer> layers_;
