@@ -9,6 +9,8 @@ namespace {
 using namespace story::yard;
 
 constexpr int kLeftTurns = 3, kRightTurns = 5;
+/// The clip holds a whole turn to the right and then one to the left.
+constexpr int kFramesPerTurn = 9, kRightTurnFrame = 1, kLeftTurnFrame = kRightTurnFrame + kFramesPerTurn;
 
 enum Firewood { None, Laid, Lit };
 
@@ -64,8 +66,8 @@ public:
             scene_.start(lightFire());
     }
 
-    void crankLeft() { crank(leftvalue); }
-    void crankRight() { crank(rightvalue); }
+    void crankLeft() { crank(leftvalue, kLeftTurnFrame); }
+    void crankRight() { crank(rightvalue, kRightTurnFrame); }
 
 private:
     void show() const {
@@ -118,9 +120,9 @@ private:
         finishStep();
     }
 
-    void crank(int& turns) {
+    void crank(int& turns, int frame) {
         if (std::exchange(popaniplaying, true)) return;
-        window_["bmhj"].playFrames(1, -1, 1, 1).then([this] { popaniplaying = false; });
+        window_["bmhj"].playFrames(frame, frame + kFramesPerTurn - 1, 1, 1).then([this] { popaniplaying = false; });
         ++turns;
         buttonClick();
         if (leftvalue == kLeftTurns && rightvalue == kRightTurns) {
