@@ -40,6 +40,8 @@ void registerClasses() {
     SCENE(Scene15);
     SCENE(Scene24);
     SCENE(Scene25);
+    SCENE(Scene34);
+    SCENE(Scene35);
     SCENE(Scene41);
     SCENE(Scene42);
     SCENE(Scene43);

@@ -1,5 +1,19 @@
 #include "scenes/mechanics/scene_view.h"
 
+Action SceneView::showDone(ui::Object closeUp) {
+    return [this, closeUp] {
+        closeUp.setPage(1);
+        Allitemcondition();
+    };
+}
+
+Action SceneView::swingOpen(ui::Object closeUp) {
+    return [closeUp, show = showDone(closeUp)] {
+        show();
+        closeUp.transition("open").play();
+    };
+}
+
 void SceneView::ConfigUI() {
     LocalSave::SaveData(Key::NowOpenScene, className());
     Allitemcondition();
