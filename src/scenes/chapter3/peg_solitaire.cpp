@@ -11,6 +11,11 @@ PegBoard::Hole placeOf(ui::Object hole) {
     return {fields.chessposx, fields.chessposy};
 }
 
+/// It is the peg that fades, since a transparent hole could not be tapped.
+ui::Object pegIn(ui::Object hole) {
+    return hole["n2"];
+}
+
 class Opening {
 public:
     Opening(std::vector<ui::Object> holes, SuccessOnce won)
@@ -21,7 +26,7 @@ public:
     void reset() {
         select({});
         board_ = {};
-        for (const ui::Object& hole : chesslist) hole.setAlpha(board_.empty(placeOf(hole)) ? 0 : 1);
+        for (const ui::Object& hole : chesslist) pegIn(hole).setAlpha(board_.empty(placeOf(hole)) ? 0 : 1);
     }
 
     void tap(ui::Object hole) {
@@ -36,21 +41,21 @@ public:
 
 private:
     void select(ui::Object peg) {
-        if (click1) click1["n2"].setTint(kPlain);
+        if (click1) pegIn(click1).setTint(kPlain);
         click1 = peg;
-        if (click1) click1["n2"].setTint(kSelected);
+        if (click1) pegIn(click1).setTint(kSelected);
     }
 
     void jumpTo(ui::Object hole) {
         const auto taken = board_.jump(placeOf(click1), placeOf(hole));
         if (!taken) return;
-        click1.setAlpha(0);
-        hole.setAlpha(1);
+        pegIn(click1).setAlpha(0);
+        pegIn(hole).setAlpha(1);
         select({});
         AudioManager::MoveChess();
 
         touchOff();
-        const engine::Done blink = findchess(*taken).fade(1, 0, 0.2f, {.repeat = 2, .yoyo = true});
+        const engine::Done blink = pegIn(findchess(*taken)).fade(1, 0, 0.2f, {.repeat = 2, .yoyo = true});
         // The win outlasts the last blink, and gives touch back itself.
         if (board_.won())
             won_();
