@@ -85,7 +85,7 @@ TEST_F(Play, Scene24NothingOpensAheadOfItsTurn) {
     EXPECT_EQ(game.banner(), "上锁了，无法打开");
 }
 
-TEST_F(Play, Scene24TheMirroredVaseCanBeFinishedByAFlip) {
+TEST_F(Play, Scene24TheMirroredVaseCanBeFinishedByTurningPiecesWhereTheyLie) {
     Game& game = resume({.scene = "Scene24", .keys = {{Key::Scene24GameBoardCondition, 1}}});
     game.press("Scene24/n4");
     const Vec2 start = game.find("top/n1").position();
@@ -96,14 +96,15 @@ TEST_F(Play, Scene24TheMirroredVaseCanBeFinishedByAFlip) {
     EXPECT_EQ(game.find("top/n1").position(), start);
 
     for (const auto& [piece, turns] :
-         {std::pair{Medium, 2}, {Parallelogram, 0}, {Square, 3}, {Small, 0}, {OtherSmall, 1}, {Large, 3}}) {
+         {std::pair{Medium, 1}, {Parallelogram, 0}, {Square, 3}, {Small, 0}, {OtherSmall, 1}, {Large, 3}}) {
         const std::string target = "top/n" + std::to_string(piece + 1);
         game.press(target);
         game.press("top/n14", turns);
         game.drag(target, figures[1][piece].pose.position - game.find(target).position());
     }
+    game.press({"top/n13", "top/n2"});
     EXPECT_EQ(game.state(Key::Scene24GameSuccessCondition), 0);
-    game.press("top/n13");
+    game.press("top/n14");
     EXPECT_TRUE(game.reachable("top/n21"));
 }
 

@@ -14,8 +14,6 @@ struct Pose {
     Vec2 position;  ///< the middle of the piece's bounds
     int rotation = 0;
     bool mirrored = false;
-
-    bool operator==(const Pose&) const = default;
 };
 
 using Layout = std::array<Pose, kPieces>;

@@ -86,18 +86,14 @@ private:
         pose.position = boardlist[piece].position();
         if (!inPlayArea(pose.position)) pose.position = start_[piece].position;
         put(piece, pose);
-        for (size_t figure = 0; figure < figures.size(); ++figure) judgesuccess(figure);
+        judgesuccess();
     }
 
-    /// A turn can finish only a figure that lacked no more than one piece when it was last judged.
     void turnSelected(Pose (*turn)(Piece, Pose)) {
         buttonClick();
         if (!nowselectindex) return;
-        const Pose pose = turn(*nowselectindex, layout_[*nowselectindex]);
-        if (pose == layout_[*nowselectindex]) return;
-        put(*nowselectindex, pose);
-        for (size_t figure = 0; figure < figures.size(); ++figure)
-            if (filled_[figure] >= kPieces - 1) judgesuccess(figure);
+        put(*nowselectindex, turn(*nowselectindex, layout_[*nowselectindex]));
+        judgesuccess();
     }
 
     void reset() {
@@ -108,12 +104,13 @@ private:
         for (int piece = 0; piece < kPieces; ++piece) put(piece, start_[piece]);
     }
 
-    void judgesuccess(size_t figure) {
-        filled_[figure] = placesFilled(figures[figure], layout_);
-        if (filled_[figure] < kPieces || isBeingClosed(gamewindow)) return;
+    void judgesuccess() {
+        const auto figure = std::ranges::find_if(
+            figures, [this](const Figure& vase) { return placesFilled(vase, layout_) == kPieces; });
+        if (figure == figures.end() || isBeingClosed(gamewindow)) return;
         engine::log(engine::Level::Console, "七巧板成功");
         select({});
-        for (int piece = 0; piece < kPieces; ++piece) put(piece, figures[figure][piece].pose);
+        for (int piece = 0; piece < kPieces; ++piece) put(piece, (*figure)[piece].pose);
         save(Key::Scene24GameSuccessCondition, 1);
         hall_.start(successdelay(shared_from_this()));
     }
@@ -143,7 +140,6 @@ private:
     std::vector<ui::Object> buttons_ = childrenOf(gamewindow, {"n14", "n13", "n18", "n19"});
     Layout start_, layout_;
     std::optional<Piece> nowselectindex;
-    std::array<int, 2> filled_{};  ///< of each figure, when it was last judged
 };
 
 }  // namespace

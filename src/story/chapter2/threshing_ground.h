@@ -21,7 +21,7 @@ inline const Talk taoistsRequest{
 };
 inline const Talk taoistsReminder{{cast::taoist, "小友，东西可找齐了？"}};
 
-inline const Talk brokenEngine{{cast::lin, "没油，没摇把，线还是断的。这机器缺的东西可不少。"}};
+inline const Talk brokenEngine{{cast::lin, "这台柴油发电机缺的可不少：没油，没把手，线还是断的。"}};
 
 inline const Talk tornPages{{cast::lin, "怎么撕掉了这么多页？茬口还是新的。"}};
 inline const Talk lastPage{
