@@ -1,11 +1,12 @@
 #include "scenes/chapter4/ring_puzzle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-using Direction = RingBoard::Direction;
+using namespace ring_board;
 
 /// Carries a ball one slot round its ring.
 class GameBall final : public engine::Behaviour {
@@ -23,7 +24,7 @@ public:
     }
 
 private:
-    static constexpr float kSlotDegrees = 360.f / RingBoard::kSlotsInRing, kDegreesPerSecond = 90;
+    static constexpr float kSlotDegrees = 360.f / kSlotsInRing, kDegreesPerSecond = 90;
 
     bool busy() const override { return degreesLeft_ > 0; }
 
@@ -46,24 +47,26 @@ private:
 }  // namespace
 
 RingPuzzle::RingPuzzle(ui::Object window, SuccessOnce solved) : window_(window), solved_(std::move(solved)) {
-    for (int slot = 1; slot <= RingBoard::kBalls; ++slot) {
-        const ui::Object ball = ballIn(slot);
-        ballposlist.push_back(ball.position());
+    for (int number = 1; number <= kBalls; ++number) {
+        const ui::Object ball = window_[std::to_string(number)];
+        ball.tags().colorenum = colourOf(number);
         ball.gameObject().attach<GameBall>(ball);
+        ballimagelist.push_back(ball);
+        ballposlist.push_back(ball.position());
     }
+    reset();
     subscriptions_.add(Event::Scene43GameBallAniFinish, this, [this] { gameballanifinishcontrol(); });
 }
 
 void RingPuzzle::start() {
-    for (int ring = 0; ring < RingBoard::kRings; ++ring) {
+    for (int ring = 0; ring < kRings; ++ring) {
         const std::string group = "group" + std::to_string(ring + 1);
         window_[group + "shunbtn"].onTap([this, ring] { ballrotatation(ring, Direction::clockwise); });
         window_[group + "nibtn"].onTap([this, ring] { ballrotatation(ring, Direction::counterClockwise); });
     }
     window_["n74"].onTap([this] {
         buttonClick();
-        board_ = {};
-        placeBalls();
+        reset();
     });
 }
 
@@ -72,24 +75,34 @@ void RingPuzzle::ballrotatation(int ring, Direction direction) {
     touchOff();
     // A hub's box is as large as a ball's, so their positions can be compared.
     const Vec2 centre = window_["n" + std::to_string(77 + ring)].position();
-    const RingBoard::Ring& slots = RingBoard::rings[ring];
-    for (const int slot : slots)
-        ballIn(slot).gameObject().behaviour<GameBall>()->playani(centre, direction, slot == slots.back());
-    board_.turn(ring, direction);
+    for (const ui::Object& ball : ballimagelist) {
+        int& slot = ball.tags().allindex;
+        const int next = slotAfter(slot, rings[ring], direction);
+        if (next == slot) continue;
+        ball.gameObject().behaviour<GameBall>()->playani(centre, direction, slot == rings[ring].back());
+        slot = next;
+    }
 }
 
 void RingPuzzle::gameballanifinishcontrol() {
     placeBalls();
-    if (board_.solved())
+    if (judgesuccess())
         solved_();
     else
         touchOn();
 }
 
-void RingPuzzle::placeBalls() const {
-    for (int slot = 1; slot <= RingBoard::kBalls; ++slot) ballIn(slot).setPosition(ballposlist[slot - 1]);
+bool RingPuzzle::judgesuccess() const {
+    return std::ranges::all_of(ballimagelist, [](const ui::Object& ball) {
+        return ball.tags().colorenum == ballrightstring.substr(ball.tags().allindex - 1, 1);
+    });
 }
 
-ui::Object RingPuzzle::ballIn(int slot) const {
-    return window_[std::to_string(board_.ballIn(slot))];
+void RingPuzzle::reset() const {
+    for (int slot = 1; slot <= kBalls; ++slot) ballimagelist[slot - 1].tags().allindex = slot;
+    placeBalls();
+}
+
+void RingPuzzle::placeBalls() const {
+    for (const ui::Object& ball : ballimagelist) ball.setPosition(ballposlist[ball.tags().allindex - 1]);
 }

@@ -3,7 +3,7 @@
 #include "scenes/chapter4/ring_board.h"
 #include "scenes/mechanics/puzzle.h"
 
-/// One opening of the ring board's close-up: the balls on screen, kept in step with the rules.
+/// One opening of the ring board's close-up: each ball is tagged with its slot and its colour.
 class RingPuzzle {
 public:
     RingPuzzle(ui::Object window, SuccessOnce solved);
@@ -12,14 +12,15 @@ public:
     void start();
 
 private:
-    void ballrotatation(int ring, RingBoard::Direction direction);
+    void ballrotatation(int ring, ring_board::Direction direction);
     void gameballanifinishcontrol();
+    bool judgesuccess() const;
+    void reset() const;
     void placeBalls() const;
-    ui::Object ballIn(int slot) const;
 
     ui::Object window_;
     SuccessOnce solved_;
-    RingBoard board_;
+    std::vector<ui::Object> ballimagelist;
     std::vector<Vec2> ballposlist;  ///< where each slot is
     Subscriptions subscriptions_;
 };

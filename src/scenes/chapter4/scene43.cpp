@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace story::goldenRoom;
+using namespace story::golden_room;
 
 /// A quarter past five, as on the skeleton's watch.
 constexpr float kLongHandDegrees = 90, kShortHandDegrees = 150;

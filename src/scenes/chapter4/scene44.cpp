@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace story::wakingCave;
+using namespace story::waking_cave;
 
 struct Scene44boxgamebutton {
     bool buttondown = false;

@@ -3,7 +3,7 @@
 #include "story/talk.h"
 #include "story/tool.h"
 
-namespace story::goldenRoom {
+namespace story::golden_room {
 
 using namespace cast;
 
@@ -34,4 +34,4 @@ inline const Talk chokingSmell{
     {lin, "金子怎么在褪色……这是怎么回事？"},
 };
 
-}  // namespace story::goldenRoom
+}  // namespace story::golden_room

@@ -3,7 +3,7 @@
 #include "story/talk.h"
 #include "story/tool.h"
 
-namespace story::wakingCave {
+namespace story::waking_cave {
 
 using namespace cast;
 
@@ -42,4 +42,4 @@ inline const Talk luringFlower{
     {lin, "那片红花瓣，空手是摘不得了。"},
 };
 
-}  // namespace story::wakingCave
+}  // namespace story::waking_cave
