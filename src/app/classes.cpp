@@ -35,6 +35,7 @@ void registerClasses() {
     SCENE(FengyingTouch);
     SCENE(Scene21);
     SCENE(Scene22);
+    SCENE(Scene23);
     SCENE(Scene13);
     SCENE(Scene14);
     SCENE(Scene15);

@@ -279,10 +279,10 @@ Done Transition::play(float from, float to) const {
         ->done;
 }
 
-void Transition::loop() const {
+void Transition::loop(float from, float to) const {
     if (!owner_) return;
-    pose(0);
-    owner_.node()->playbacks[index_].motion = launch<TransitionRun>(owner_, index_, 0.f, length(), true);
+    pose(from);
+    owner_.node()->playbacks[index_].motion = launch<TransitionRun>(owner_, index_, from, to, true);
 }
 
 void Transition::pose(float time) const {

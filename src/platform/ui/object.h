@@ -191,7 +191,8 @@ public:
     Done play() const;
     Done play(float from, float to) const;
     Done playReverse() const { return play(length(), 0); }
-    void loop() const;
+    void loop() const { loop(0, length()); }
+    void loop(float from, float to) const;
     /// Shows its state at that time without playing.
     void pose(float time) const;
     void poseAtEnd() const { pose(length()); }
