@@ -2,25 +2,38 @@
 
 namespace {
 
-class Chapter2 : public Play {
-protected:
-    /// With what the first chapter leaves, and everything gathered for the formation and the engine.
-    Game& gatherEverything() {
-        Game& game = resume({"Scene21", {}, {tool::Hammer, tool::Lighter, tool::Knife}, 33});
-        walkthrough::play(game, 32.1, 51);
-        return game;
-    }
+/// With what the first chapter leaves.
+Progress start() {
+    return {"Scene21", {}, {tool::Hammer, {tool::Lighter, 2}, tool::Knife}, 33};
+}
 
-    static void expectChapter3(Game& game) {
-        EXPECT_EQ(game.scene(), "Scene31");
-        EXPECT_EQ(game.currentHint(), 54);
-    }
-};
+void expectTheEndCard(Game& game) {
+    game.readTalk();
+    EXPECT_THAT(game.takeSounds(), Contains(HasSubstr("video")));
+    EXPECT_TRUE(game.isOpen("SectionEnd"));
+    EXPECT_EQ(game.currentHint(), 54);
+    EXPECT_THAT(game.tools(), IsEmpty());
+}
 
-TEST_F(Chapter2, EndsWithTheEngineAfterTheFormation) {
-    Game& game = gatherEverything();
-    walkthrough::play(game, 51.1, 53);
-    expectChapter3(game);
+TEST_F(Play, Chapter2EndsWithTheEngineAfterTheFormation) {
+    Game& game = resume(start());
+    walkthrough::play(game, 32.1, 52.9);
+    game.press("Scene21/n3");
+    for (int taps = 0; taps < 60 && game.touchOn(); ++taps) {
+        game.tap("top/n11/n22");
+        game.wait(0.1);
+    }
+    expectTheEndCard(game);
+}
+
+TEST_F(Play, Chapter2EndsWithTheFormationAfterTheEngine) {
+    Game& game = resume(start());
+    walkthrough::play(game, 32.1, 51);
+    walkthrough::play(game, 52.1, 53);
+    walkthrough::play(game, 51.1, 51.9);
+    game.open("Scene21/n9");
+    game.use(tool::Lighter, "top/n4");
+    expectTheEndCard(game);
 }
 
 }  // namespace
