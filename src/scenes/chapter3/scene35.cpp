@@ -144,7 +144,7 @@ private:
 
     Routine savegirlfinishtalk() {
         touchOff();
-        _view["n11/girl"].fade(1, 0, 1.2f);
+        _view["n11/girl"].fade(1, 0, 1.8f, {.ease = ui::Ease::In});
         co_await addSmoke(_view).transition("t0").play();
         say(sheIsGone, Event::Scene35SaveGirlTalkFinish);
         touchOn();
