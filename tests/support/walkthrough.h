@@ -18,6 +18,14 @@ struct Step {
     std::function<void(Game&)> skip;
 };
 
+/// The commonest step: opens the close-up of a hotspot, and uses the tool on a part of it.
+inline auto use(int tool, std::string hotspot, std::string part = "top") {
+    return [=](Game& game) {
+        game.open(hotspot);
+        game.use(tool, part);
+    };
+}
+
 struct Way {
     std::string to;
     std::string child;           ///< what to tap in the scene

@@ -2,6 +2,8 @@
 
 namespace {
 
+using walkthrough::use;
+
 const walkthrough::Scene lane{"Scene11",
                               {{"Scene12", "n21"}},
                               {
@@ -9,11 +11,7 @@ const walkthrough::Scene lane{"Scene11",
                                    [](Game& game) {
                                        game.press({"Scene11/n67", "top/n2"});
                                    }},
-                                  {11, Key::Scene11WoodCondition, 1,
-                                   [](Game& game) {
-                                       game.press("Scene11/n5");
-                                       game.use(tool::Saw, "top/n1");
-                                   }},
+                                  {11, Key::Scene11WoodCondition, 1, use(tool::Saw, "Scene11/n5", "top/n1")},
                               }};
 
 }  // namespace

@@ -2,17 +2,12 @@
 
 namespace {
 
+using walkthrough::use;
+
 auto take(const char* hotspot, const char* item) {
     return [=](Game& game) {
         game.open(hotspot);
         game.open(item);
-    };
-}
-
-auto use(int tool, const char* hotspot, const char* target) {
-    return [=](Game& game) {
-        game.open(hotspot);
-        game.use(tool, target);
     };
 }
 

@@ -2,12 +2,7 @@
 
 namespace {
 
-auto use(int tool, const char* hotspot) {
-    return [=](Game& game) {
-        game.press(hotspot);
-        game.use(tool, "top");
-    };
-}
+using walkthrough::use;
 
 const walkthrough::Scene livingRoom{
     "Scene14",

@@ -2,13 +2,7 @@
 
 namespace {
 
-/// Opens the close-up of a thing in the room, and uses the tool on a part of it.
-auto useOn(int tool, std::string thing, std::string part) {
-    return [=](Game& game) {
-        game.press("Scene15/" + thing);
-        game.use(tool, part);
-    };
-}
+using walkthrough::use;
 
 void solveChessLock(Game& game) {
     game.press("Scene15/n8");
@@ -34,22 +28,22 @@ const walkthrough::Scene sideRoom{
          [](Game& game) {
              game.press({"Scene15/n5", "top/n10"});
          }},
-        {25.5, Key::Scene15PenpylonsPenRodCondition, 1, useOn(tool::Glue, "n6", "top/n1")},
-        {26, Key::Scene15PenpylonsPenRodCondition, 2, useOn(tool::BrushHead, "n6", "top/n1")},
+        {25.5, Key::Scene15PenpylonsPenRodCondition, 1, use(tool::Glue, "Scene15/n6", "top/n1")},
+        {26, Key::Scene15PenpylonsPenRodCondition, 2, use(tool::BrushHead, "Scene15/n6", "top/n1")},
         {27, Key::Scene15CupboardCondition, 1, solveChessLock},
         {28, Key::Scene15CupboardCinnabarblockCondition, 2,
          [](Game& game) {
              game.press({"Scene15/n10", "top/n10"});
          }},
-        {28.5, Key::Scene15GrinderCondition, 1, useOn(tool::CinnabarBlock, "n7", "top")},
+        {28.5, Key::Scene15GrinderCondition, 1, use(tool::CinnabarBlock, "Scene15/n7", "top")},
         {29, Key::Scene15GrinderCinnabarPowderCondition, 2,
          [](Game& game) {
              game.press({"Scene15/n7", "top/n5"});
          }},
-        {29.5, Key::Scene15DeskInkstoneCondition, 1, useOn(tool::CinnabarPowder, "n9", "top/n1")},
-        {30, Key::Scene15DeskInkstoneCondition, 2, useOn(tool::Liquor, "n9", "top/n1")},
-        {30.3, Key::Scene15DeskInkstoneCondition, 3, useOn(tool::Brush, "n9", "top/n1")},
-        {30.6, Key::Scene15DeskTalismanWoodCondition, 1, useOn(tool::InkedBrush, "n9", "top/n2")},
+        {29.5, Key::Scene15DeskInkstoneCondition, 1, use(tool::CinnabarPowder, "Scene15/n9", "top/n1")},
+        {30, Key::Scene15DeskInkstoneCondition, 2, use(tool::Liquor, "Scene15/n9", "top/n1")},
+        {30.3, Key::Scene15DeskInkstoneCondition, 3, use(tool::Brush, "Scene15/n9", "top/n1")},
+        {30.6, Key::Scene15DeskTalismanWoodCondition, 1, use(tool::InkedBrush, "Scene15/n9", "top/n2")},
         {31, Key::Scene15DeskTalismanUseCondition, 2,
          [](Game& game) {
              game.press("Scene15/n9");

@@ -62,12 +62,7 @@ private:
         hintDone(4);
     }
 
-    void readNote() {
-        openCloseUp("CJ1-2_Component_2017_lv02")["n6"].onTap([this] {
-            buttonClick();
-            showNote(_view, smokeRecipe);
-        });
-    }
+    void readNote() { noteButton(_view, openCloseUp("CJ1-2_Component_2017_lv02")["n6"], smokeRecipe); }
 
     void boxpartwindow() {
         const ui::Object box = openCloseUp("CJ1-2_Component_2022_lv02");

@@ -180,10 +180,7 @@ private:
         restOn(diary, FirstSpread);
         diary["n5"].onTap([this, diary] { start(pagetimer(diary, LastSpread)); });
         diary["n7"].onTap([this, diary] { start(pagetimer(diary, FirstSpread)); });
-        diary["n4"].onTap([this] {
-            buttonClick();
-            showNote(_view, inkRecipe);
-        });
+        noteButton(_view, diary["n4"], inkRecipe);
     }
 
     static void restOn(ui::Object diary, DiaryPage page) {

@@ -60,3 +60,10 @@ void showNote(ui::Object view, std::string text) {
     note["n4"].setText(std::move(text));
     note.onTap(hud::closeCloseUp);
 }
+
+void noteButton(ui::Object view, ui::Object button, std::string text) {
+    button.onTap([view, text = std::move(text)] {
+        buttonClick();
+        showNote(view, text);
+    });
+}

@@ -22,3 +22,5 @@ void storyTransition(SceneView& scene, std::string next, Action stopSound);
 
 /// A sheet of text as a further close-up, which any tap closes.
 void showNote(ui::Object view, std::string text);
+/// The button shows that note.
+void noteButton(ui::Object view, ui::Object button, std::string text);

@@ -9,7 +9,7 @@ inline const Tool bambooTube{tool::BambooTube, "长竹筒", 1, "侧面开了个�
                              "把它接到屋门的猫洞上。"};
 inline const Tool woodenHandle{tool::WoodenHandle, "木头手柄", 1,
                                "一根缠着红布的木柄，不知是从哪儿掉下来的。",
-                               "大门外椅子上的箱子里有个锤头，把它们装到一起。"};
+                               "大门外椅子上的铁箱里，有个锤头正缺把儿。"};
 
 inline const Talk afterTheGhost{
     {cast::lin, "红衣厉鬼！这里是鬼域，怕是一个活人都不剩了。", "hro5"},

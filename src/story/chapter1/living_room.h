@@ -20,7 +20,7 @@ inline const Talk meetingMa{
     {cast::lin, "你叫什么？怎么会在这鬼域里？"},
     {cast::maAfraid, "我叫马德贵。你说的鬼域，是个啥？", "pelq8"},
     {cast::lin, "说了你也不懂。那女鬼的事，你知道多少？"},
-    {cast::maAfraid, "不……不清楚。我跟她又不熟。"},
+    {cast::maAfraid, "不……不清楚。我跟她又不熟……不是，不认识！"},
     {cast::lin, "行吧，我自己找找线索。"},
     {cast::lin, "（说话躲躲闪闪。女鬼偏偏把他拖进鬼域，他肯定瞒着什么。）"},
 };
