@@ -43,6 +43,9 @@ void registerClasses() {
     SCENE(Scene25);
     SCENE(Scene34);
     SCENE(Scene35);
+    SCENE(Scene31);
+    SCENE(Scene32);
+    SCENE(Scene33);
     SCENE(Scene41);
     SCENE(Scene42);
     SCENE(Scene43);

@@ -22,13 +22,15 @@ Routine useTool(ToolTap tap) {
 
 void pickUp(PickUp thing) {
     thing.item.setVisible(isThere(thing.key));
-    thing.item.onTap([thing] {
-        thing.item.hide();
-        save(thing.key, ConditionState::alreadypickup);
-        ToolPickUp::PickPpToolControl(thing.tool, thing.talkplay);
-        if (thing.hint) hintDone(*thing.hint);
-        if (thing.then) thing.then();
-    });
+    thing.item.onTap([thing] { take(thing); });
+}
+
+void take(const PickUp& thing) {
+    thing.item.hide();
+    save(thing.key, ConditionState::alreadypickup);
+    ToolPickUp::PickPpToolControl(thing.tool, thing.talkplay);
+    if (thing.hint) hintDone(*thing.hint);
+    if (thing.then) thing.then();
 }
 
 void Remark::make() const {

@@ -13,6 +13,8 @@ struct PickUp {
 };
 
 void pickUp(PickUp thing);
+/// What that tap does, for a thing that has a handler of its own.
+void take(const PickUp& thing);
 
 /// What Lin makes of a thing he cannot use yet: a talk the first time if there is one, and a caption after
 /// that.
