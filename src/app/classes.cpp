@@ -41,11 +41,11 @@ void registerClasses() {
     SCENE(Scene15);
     SCENE(Scene24);
     SCENE(Scene25);
-    SCENE(Scene34);
-    SCENE(Scene35);
     SCENE(Scene31);
     SCENE(Scene32);
     SCENE(Scene33);
+    SCENE(Scene34);
+    SCENE(Scene35);
     SCENE(Scene41);
     SCENE(Scene42);
     SCENE(Scene43);
