@@ -11,9 +11,9 @@ inline constexpr const char* afterTheLaw =
     "山外的夜还长，还有人家，在门口留着灯。";
 
 inline const Talk aboutTheChild{
-    {cast::lin, "孩子，我想送去你爸妈那儿。你的事……我一个字也不提，就让他们当你还在远方。"},
+    {cast::lin, "鬼域里的日子不走，孩子还是这么小。送去你爸妈那儿吧。你的事，我一个字也不提。"},
     {cast::xuSorrowful, "……"},
-    {cast::lin, "你也一起去。他们看不见你，有什么话，你说，我替你讲。"},
+    {cast::lin, "就让他们当你还在远方。你也一起去，他们看不见你，有什么话，你说，我替你讲。"},
     {cast::xuSorrowful, "…………"},
 };
 
