@@ -88,15 +88,10 @@ private:
 
 void boxgamepartwindow(SceneView& scene, ui::Object tablebox) {
     const ui::Object window = scene.openCloseUp("CJ2-3_Component_2076_lv02");
-    const Action opened = [tablebox] {
-        sound().playeffect(Clip::openboxeffect);
-        tablebox.setPage(1);
-    };
     const auto openAfter = [&](float wait) {
-        return successDelay(scene, {.wait = wait,
-                                    .key = Key::Scene23TableBoxCondition,
-                                    .then = opened,
-                                    .ending = Ending::CloseCloseUp});
+        return boxOpens(scene, {.wait = wait, .key = Key::Scene23TableBoxCondition, .then = [tablebox] {
+                                    tablebox.setPage(1);
+                                }});
     };
     window.gameObject().attach<ColourBox>(window, openAfter(1));
     rewardedSkip(scene, window["n30"], openAfter(0.8f));

@@ -1,5 +1,6 @@
 #include "scenes/chapter2/formation.h"
 
+#include "scenes/chapter2/progress.h"
 #include "scenes/mechanics/tools.h"
 #include "story/chapter2/threshing_ground.h"
 
@@ -63,7 +64,7 @@ bool formationIsReady() {
 
 void normalmatrixcondition(ui::Object view) {
     const ui::Object normalmatrix = view["n9"];
-    const bool standing = !isSet(Key::Scene21LastPlotFinisCondition);
+    const bool standing = !chapter2IsOver();
     normalmatrix.setVisible(standing);
     for (const Offering& offering : kOfferings)
         for (const auto picture : offering.far) normalmatrix[picture].setVisible(isSet(offering.key));

@@ -3,6 +3,7 @@
 #include "platform/video/player.h"
 #include "scenes/chapter2/diesel_engine.h"
 #include "scenes/chapter2/formation.h"
+#include "scenes/chapter2/progress.h"
 #include "scenes/mechanics/book.h"
 #include "scenes/mechanics/set_pieces.h"
 #include "shell/texts.h"
@@ -15,12 +16,6 @@ using namespace story::threshing_ground;
 
 bool formationIsLive() {
     return formationIsReady() && isSet(Key::Scene21DieselenginePowerCondition);
-}
-bool chapter2IsOver() {
-    return isSet(Key::Scene21LastPlotFinisCondition);
-}
-bool chapter3IsOver() {
-    return isSet(Key::Scene35LastPlotTalkFinishCondition);
 }
 
 bool chapter4IsDue() {

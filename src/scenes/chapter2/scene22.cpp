@@ -1,4 +1,5 @@
 // Before the ancestral hall: a crow with the key, a cart to lure it down to, and an iron box under a stone.
+#include "scenes/chapter2/progress.h"
 #include "scenes/mechanics/dial_lock.h"
 #include "story/chapter2/hall_door.h"
 
@@ -15,15 +16,14 @@ public:
 private:
     void Allitemcondition() override {
         const bool birdIsDown = isSet(Key::Scene22CartValleyBirdCondition);
-        const bool chapter3IsOver = isSet(Key::Scene35LastPlotTalkFinishCondition);
         _view["n10"].setPage(stateOf(Key::Scene22IronBoxCondition));
         _view["n8"].setPage(isSet(Key::Scene22StoneCondition));
         _view["n1"].setPage(isSet(Key::Scene22HallDoorCondition));
         _view["n5"].setPage(!isSet(Key::Scene22CartCondition) ? 0 : birdIsDown ? 2 : 1);
         _view["n5/n7"].setVisible(isThere(Key::Scene22CartOilCondition));
         _view["n4"].setVisible(!birdIsDown);
-        _view["n12"].setVisible(isSet(Key::Scene22HallDoorCondition) || chapter3IsOver);
-        if (chapter3IsOver) _view["n12/n0"].setTint({1, 0, 0, 1});
+        _view["n12"].setVisible(isSet(Key::Scene22HallDoorCondition) || chapter3IsOver());
+        if (chapter3IsOver()) _view["n12/n0"].setTint({1, 0, 0, 1});
     }
 
     void setUp() override {
@@ -178,10 +178,6 @@ private:
     }
 
     void dialpartwindow(const Action& changed) {
-        const Action opened = [changed] {
-            changed();
-            sound().playeffect(Clip::openboxeffect);
-        };
         dialLock(
             {.dials = childrenOf(openCloseUp("CJ2-2_Component_2057_lv04"), {"n2", "n3", "n4", "n5", "n6"}),
              .values = 8,
@@ -189,11 +185,9 @@ private:
              .turn = rotateBy(45, 0.5f),
              .countsOnArrival = true,
              .sound = AudioManager::PlayScene14DiscGameSound,
-             .solved = successDelay(*this, {.wait = 0.5f,
-                                            .key = Key::Scene22IronBoxCondition,
-                                            .state = kBoxOpen,
-                                            .then = opened,
-                                            .ending = Ending::CloseCloseUp})});
+             .solved = boxOpens(
+                 *this,
+                 {.wait = 0.5f, .key = Key::Scene22IronBoxCondition, .state = kBoxOpen, .then = changed})});
     }
 };
 

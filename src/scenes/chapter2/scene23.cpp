@@ -191,24 +191,23 @@ private:
             dig.on("shovel" + std::to_string(stroke), effect(Clip::shovelsoileffect));
         if (dug) dig.poseAtEnd();
 
-        // Until the digging is done the urn lies hidden behind the mound's earth.
+        toolTap(*this, {.target = grave,
+                        .tool = tool::Shovel,
+                        .key = Key::Scene23CemeteryGraveCondition,
+                        .otherwise = {"一个无名坟堆"},
+                        .props = childrenOf(grave, {"chan", "tu02", "n7"}),
+                        .animation = dig,
+                        .gives = soil,
+                        .then = [this, boneash] {
+                            boneash.show();
+                            cemeterycondition();
+                        }});
         pickUp({.item = boneash,
                 .key = Key::Scene23CemeteryGraveBoneAshCondition,
                 .tool = urn,
                 .hint = 51,
                 .talkplay = true});
-        boneash.setTouchable(dug);
-        toolTap(*this, {.target = grave,
-                        .tool = tool::Shovel,
-                        .key = Key::Scene23CemeteryGraveCondition,
-                        .otherwise = {"一个无名坟堆"},
-                        .props = childrenOf(grave, {"chan", "tu02"}),
-                        .animation = dig,
-                        .gives = soil,
-                        .then = [this, boneash] {
-                            boneash.setTouchable(true);
-                            cemeterycondition();
-                        }});
+        if (!dug) boneash.hide();
     }
 
     ui::Object cemetery_;

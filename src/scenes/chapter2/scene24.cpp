@@ -1,4 +1,5 @@
 // Inside the ancestral hall: the tablets, the censer, a bride's casket, and the cellar that chapter 4 opens.
+#include "scenes/chapter2/progress.h"
 #include "scenes/chapter2/tangram_wall.h"
 #include "scenes/mechanics/dial_lock.h"
 #include "story/chapter2/hall.h"
@@ -6,16 +7,6 @@
 namespace {
 
 using namespace story::hall;
-
-enum Censer { Empty, Filled, Burning };
-
-bool censerBurns() {
-    return stateOf(Key::Scene24CenserCondition) >= Burning;
-}
-
-bool cellarIsOpen() {
-    return isSet(Key::Scene35LastPlotTalkFinishCondition);
-}
 
 void leaveFor(const std::string& scene) {
     goTo(scene);
@@ -53,8 +44,8 @@ private:
     }
 
     void basementcondition() {
-        _view["n20/hatch"].setAlpha(cellarIsOpen() ? 0 : 1);
-        _view["n33"].setVisible(cellarIsOpen());
+        _view["n20/hatch"].setAlpha(chapter3IsOver() ? 0 : 1);
+        _view["n33"].setVisible(chapter3IsOver());
         _view["n33/n0"].setTint({1, 0, 0});
     }
 
@@ -136,13 +127,8 @@ private:
 
     void knobpartwindow(ui::Object box) {
         const ui::Object lock = openCloseUp("CJ2-4_Component_2069_lv03");
-        const auto liftLid = [this, box] {
-            boxcondition();
-            box.setPage(1);
-            sound().playeffect(Clip::openboxeffect);
-        };
-        const SuccessOnce open = successDelay(
-            *this, {.key = Key::Scene24TableBoxCondition, .then = liftLid, .ending = Ending::CloseCloseUp});
+        const SuccessOnce open =
+            boxOpens(*this, {.key = Key::Scene24TableBoxCondition, .then = showDone(box)});
         dialLock({.dials = childrenOf(lock, {"n9", "n10", "n11", "n12", "n13", "n14"}),
                   .first = 1,
                   .values = 6,
@@ -176,7 +162,7 @@ private:
     }
 
     void basementpartwindow() {
-        if (cellarIsOpen()) return leaveFor("Scene41");
+        if (chapter3IsOver()) return leaveFor("Scene41");
         caption(openCloseUp("CJ2-4_Component_2071_lv02")["n1"], "上锁了，无法打开");
     }
 };

@@ -1,15 +1,11 @@
 // The riverside: a moored ferry with a locked chest, and the water for the formation.
+#include "scenes/chapter2/progress.h"
 #include "scenes/mechanics/dial_lock.h"
 #include "story/chapter2/riverside.h"
 
 namespace {
 
 using namespace story::riverside;
-
-/// The smoke of the hall's censer is what brings out the signs of the chest's lock.
-bool censerBurns() {
-    return stateOf(Key::Scene24CenserCondition) >= 2;
-}
 
 class Scene25 final : public SceneView {
 public:
@@ -45,13 +41,8 @@ private:
 
     void lockpartwindow(ui::Object box) {
         const ui::Object lock = openCloseUp("CJ2-5_Component_2074_lv02");
-        const auto liftLid = [this, box] {
-            Allitemcondition();
-            box.setPage(1);
-            sound().playeffect(Clip::openboxeffect);
-        };
-        const SuccessOnce open = successDelay(
-            *this, {.key = Key::Scene25BoatBoxCondition, .then = liftLid, .ending = Ending::CloseCloseUp});
+        const SuccessOnce open =
+            boxOpens(*this, {.key = Key::Scene25BoatBoxCondition, .then = showDone(box)});
         dialLock({.dials = childrenOf(lock, {"n5", "n6", "n7", "n8", "n9"}),
                   .first = 1,
                   .values = 5,

@@ -27,6 +27,15 @@ SuccessOnce successDelay(SceneView& scene, SuccessDelay delay) {
     };
 }
 
+SuccessOnce boxOpens(SceneView& scene, SuccessDelay delay) {
+    delay.then = [showOpen = delay.then] {
+        showOpen();
+        sound().playeffect(Clip::openboxeffect);
+    };
+    delay.ending = Ending::CloseCloseUp;
+    return successDelay(scene, delay);
+}
+
 void rewardedSkip(SceneView& scene, ui::Object button, Action solve) {
     button.onTap([&scene, solve] {
         buttonClick();

@@ -49,6 +49,8 @@ struct SuccessDelay {
 };
 
 SuccessOnce successDelay(SceneView& scene, SuccessDelay delay);
+/// The same for a lock with a close-up of its own, which closes as the box is heard to open.
+SuccessOnce boxOpens(SceneView& scene, SuccessDelay delay);
 
 /// The button solves the puzzle for an ad.
 void rewardedSkip(SceneView& scene, ui::Object button, Action solve);

@@ -38,7 +38,7 @@ inline const Talk oneToolShort{{cast::oldMan, "这个使得，这个使得。可
 inline const Talk readyToCarve{{cast::oldMan, "齐啦，这下能动手喽。"}};
 inline const Talk thanks{{cast::oldMan, "多谢你，后生。我的名字，总算是对了。", "glt1"}};
 inline const Talk heWasAGhost{{cast::linStartled, "“我的”名字？这大爷……原来是鬼！"},
-                              {cast::lin, "这地方阴气太重，面对面说了半天，我竟没看出来。"}};
+                              {cast::lin, "阴气太重，我竟没看出来。他临走朝那座系红布的土坟作了个揖……"}};
 inline const Talk tooManyGraves{{cast::lin, "坟太多了，一座座找得找到天亮。还是问问那位大爷吧。"}};
 
 }  // namespace story::graveyard
