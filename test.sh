@@ -2,7 +2,7 @@
 # Builds everything and runs every test: plainly, and again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/prepare.sh clang-format xvfb xdotool libgl1-mesa-dri python3
+tools/prepare.sh clang-format xvfb xauth xdotool libgl1-mesa-dri python3
 
 find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 

@@ -47,6 +47,7 @@ struct Progress {
 /// A player who knows the interface.
 class Game : public playtest::Player {
 public:
+    using Player::Player;
     explicit Game(const TempFolder& saves, uint32_t seed = 1)
         : Player({.saveFolder = saves.path(), .seed = seed, .printLog = false}) {}
 

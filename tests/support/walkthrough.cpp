@@ -72,4 +72,13 @@ void playScene(Game& game, double last, Puzzles puzzles) {
         if (order <= last && entry.first == scene) playStep(game, scene, entry.second, puzzles);
 }
 
+void playEnding(Game& game, Ending ending) {
+    game.press(std::string("Scene51/Component_xz/n1/") + (ending == Ending::Law ? "n3" : "n5"));
+    for (int taps = 0; !game.isOpen("GameOver"); ++taps) {
+        if (taps > 100) throw std::runtime_error("the ending does not end");
+        game.tap(kDesignSize * 0.5f);
+        game.settle();
+    }
+}
+
 }  // namespace walkthrough

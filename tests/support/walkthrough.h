@@ -45,4 +45,20 @@ void play(Game& game, double first, double last, Puzzles puzzles = Puzzles::Solv
 /// Plays all the steps of the scene that the game is in, up to and including `last`.
 void playScene(Game& game, double last = 1000, Puzzles puzzles = Puzzles::Solve);
 
+struct Chapter {
+    double lastStep;
+    int nextHint;
+    std::vector<int> toolsKept;
+};
+
+/// The first includes the prologue.
+inline const std::array<Chapter, 4> kChapters{{{32.9, 33, {tool::Hammer, tool::Lighter, tool::Knife}},
+                                               {53.9, 54, {}},
+                                               {77.9, 78, {tool::TenguEye}},
+                                               {1000, 100, {tool::TenguEye}}}};
+
+enum class Ending { Law, Revenge };
+/// From the choice to the closing screen.
+void playEnding(Game& game, Ending ending);
+
 }  // namespace walkthrough

@@ -92,7 +92,7 @@ Player::Player(const Options& options) : options_(options) {
         if (options_.printLog) engine::printLine(level, line);
     });
     try {
-        host_.emplace(options.saveFolder, options.seed);
+        host_.emplace(options.saveFolder, options.seed, engine::Resources::besideProgram(), options.realDevices);
         boot();
         frame();
     } catch (...) {
@@ -108,6 +108,7 @@ Player::~Player() {
 }
 
 void Player::frame() {
+    frameStart_ = std::chrono::steady_clock::now();
     host_->platform.step(kFrame);
     if (onFrame) onFrame();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "platform/engine/log.h"
@@ -17,6 +18,7 @@ public:
         int width = 750, height = 1334;
         uint32_t seed = 1;
         bool printLog = true;
+        bool realDevices = false;  ///< saves wait for the disk, and the caller has made the audio::Output
     };
 
     struct TalkState {
@@ -52,10 +54,12 @@ public:
     std::string banner() const;
     int selectedTool() const;
     /// The clips started, and the lines logged, since this was last asked.
-    std::vector<std::string> takeSounds() { return host_->listener.takeClips(); }
+    std::vector<std::string> takeSounds() { return host_->listener.value().takeClips(); }
     std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
     Json saved(std::string_view key) const;
 
+    Platform& platform() { return host_->platform; }
+    std::chrono::steady_clock::time_point frameStart() const { return frameStart_; }
     /// Called after every frame.
     std::function<void()> onFrame;
 
@@ -65,6 +69,7 @@ private:
     void scrollTo(ui::Object slot);
 
     Options options_;
+    std::chrono::steady_clock::time_point frameStart_;
     engine::LogSink formerSink_;
     std::vector<std::string> log_, errors_;
     std::optional<headless::Host> host_;

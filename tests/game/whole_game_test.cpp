@@ -1,0 +1,135 @@
+#include <random>
+
+#include "support/walkthrough.h"
+
+using walkthrough::kChapters;
+using walkthrough::Puzzles;
+
+namespace {
+
+void finishChapter(Game& game, int chapter, Puzzles puzzles = Puzzles::Solve) {
+    walkthrough::play(game, chapter > 0 ? kChapters[chapter - 1].lastStep : 0, kChapters[chapter].lastStep, puzzles);
+    ASSERT_EQ(game.currentHint(), kChapters[chapter].nextHint);
+    ASSERT_THAT(game.tools(), testing::UnorderedElementsAreArray(kChapters[chapter].toolsKept));
+}
+
+class WholeGame : public Play, public testing::WithParamInterface<std::tuple<Puzzles, walkthrough::Ending>> {};
+
+TEST_P(WholeGame, RunsFromAnEmptyStoreToTheTitleMenu) {
+    const auto [puzzles, ending] = GetParam();
+    Game& game = restart();
+    for (int chapter = 0; chapter < 4; ++chapter) ASSERT_NO_FATAL_FAILURE(finishChapter(game, chapter, puzzles));
+    walkthrough::playEnding(game, ending);
+    game.press("GameOver/n7");
+    EXPECT_THAT(game.views(), ElementsAre("StartView"));
+
+    const auto log = game.takeLog();
+    EXPECT_THAT(log, Not(Contains(HasSubstr("no clip"))));
+    const int chapterCards = 4, ads = std::ranges::count(log, "WatchAdResult1 <<<<<<<");
+    EXPECT_EQ(ads > chapterCards, puzzles == Puzzles::Skip) << ads << " ads";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeGame,
+                         testing::Values(std::tuple(Puzzles::Solve, walkthrough::Ending::Law), std::tuple(Puzzles::Solve, walkthrough::Ending::Revenge),
+                                         std::tuple(Puzzles::Skip, walkthrough::Ending::Law)),
+                         [](const auto& test) { return std::array{"Law", "Revenge", "Skipping"}[test.index]; });
+
+/// A chapter, and which share of the work on it, so that the shares can run side by side.
+class FromEverySave : public Play, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    static constexpr int kShares = 2;
+    const int chapter = std::get<0>(GetParam()), share = std::get<1>(GetParam());
+
+    /// Every file that playing the chapter leaves on disk at some moment.
+    std::vector<std::string> recordSaves() {
+        Game& game = restart();
+        for (int earlier = 0; earlier < chapter; ++earlier) finishChapter(game, earlier);
+        std::vector<std::string> stores{saves.read("prefs.json")};
+        game.onFrame = [&] {
+            if (auto store = saves.read("prefs.json"); store != stores.back()) stores.push_back(std::move(store));
+        };
+        finishChapter(game, chapter);
+        game.onFrame = {};
+        return stores;
+    }
+
+    Game& launchOn(const std::string& store) {
+        saves.write("prefs.json", store);
+        Game& game = launch();
+        game.pressStart();
+        return game;
+    }
+
+    /// The card that closes a chapter may already have led into the next one, which has tools of its own.
+    void expectNoDeadEnd(Game& game) {
+        game.tidyUp();
+        if (game.currentHint() > kChapters[chapter].nextHint) return;
+        finishChapter(game, chapter);
+    }
+};
+
+const auto kEveryShare = testing::Combine(testing::Range(0, 4), testing::Range(0, 2));
+
+using QuitAnywhere = FromEverySave;
+
+TEST_P(QuitAnywhere, AndTheChapterCanStillBeFinished) {
+    const auto stores = recordSaves();
+    for (size_t i = share; i < stores.size() && !HasFailure(); i += kShares) {
+        SCOPED_TRACE(stores[i].substr(0, stores[i].find("\"TipsAlreadyFinish")));
+        EXPECT_NO_THROW(expectNoDeadEnd(launchOn(stores[i])));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuitAnywhere, kEveryShare);
+
+/// Taps, drags and waits at random, and never lets an animation finish on purpose.
+void thrash(Game& game, std::mt19937& random, int actions) {
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    Vec2 point{375, 667};
+    for (; actions > 0 && !game.isOpen("StartView"); --actions) {
+        const float what = between(0, 100);
+        if (what > 20) point = {between(0, 750), between(260, 1170)};
+        if (what < 58) game.tap(point);
+        else if (what < 62) game.tap(Vec2{between(0, 750), between(0, 1334)});
+        else if (what < 68) game.tap(Vec2{between(40, 710), 1230});
+        else if (what < 72) game.tap(Vec2{80, 220});
+        else if (what < 82) game.drag(point, {between(-260, 260), between(-260, 260)});
+        else game.wait(between(0, 1.2f));
+        // It would hardly ever find their close buttons.
+        for (const char* popUp : {"CheckToolView/n2", "TipsView/n2", "SettingView/n2"})
+            if (const std::string button = popUp; game.isOpen(button.substr(0, button.find('/'))) && between(0, 4) < 1 && game.reachable(button))
+                game.tap(button);
+    }
+}
+
+using Monkey = FromEverySave;
+
+// YEGUIREN_MONKEY_ACTIONS sets how many actions each of the eight shares makes.
+TEST_P(Monkey, BreaksNothingAndLeavesNoDeadEnd) {
+    constexpr int kActionsPerStart = 250;
+    const char* wanted = std::getenv("YEGUIREN_MONKEY_ACTIONS");
+    const int starts = (wanted ? std::atoi(wanted) : 5000) / kActionsPerStart;
+    const auto stores = recordSaves();
+
+    // First each scene as it is when first entered, and then any moment at all.
+    std::vector<size_t> entries;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < stores.size(); ++i)
+        if (seen.insert(Json::parse(stores[i])["NowOpenScene"].asString()).second) entries.push_back(i);
+
+    for (int start = 0; start < starts && !HasFailure(); ++start) {
+        std::mt19937 random(start * kShares + share);
+        const size_t from = start < std::ssize(entries) ? entries[start] : random() % stores.size();
+        SCOPED_TRACE("start " + std::to_string(start) + " from save " + std::to_string(from));
+        EXPECT_NO_THROW({
+            Game& game = launchOn(stores[from]);
+            thrash(game, random, kActionsPerStart);
+            game.settle();
+            expectNoDeadEnd(restart());
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Monkey, kEveryShare);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Measures the game beside a bare SDL window. `cmake --build build --target bench` runs it under Xvfb."""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+BUILD = Path(sys.argv[1]).resolve()
+STRIDE = sys.argv[2] if len(sys.argv) > 2 else "5"
+
+
+def cpu_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def measure(command, rest):
+    """Seconds to the first frame, then MiB and the percentage of a core over `rest` seconds."""
+    with tempfile.TemporaryDirectory() as home:
+        began = time.monotonic()
+        with subprocess.Popen(command, stdout=subprocess.PIPE,
+                              env={**os.environ, "XDG_DATA_HOME": home, "LD_PRELOAD": str(BUILD / "libfirst_frame.so")}) as run:
+            if not run.stdout.readline():
+                sys.exit(f"{command[0]} showed nothing")
+            first_frame = time.monotonic() - began
+            time.sleep(0.5)
+            before = cpu_seconds(run.pid)
+            time.sleep(rest)
+            load = (cpu_seconds(run.pid) - before) / rest * 100
+            memory = int(Path(f"/proc/{run.pid}/statm").read_text().split()[1]) * os.sysconf("SC_PAGE_SIZE") / 2**20
+            run.kill()
+    return first_frame, memory, load
+
+
+def report(name, command):
+    first_frame = statistics.median(measure(command, 0.01)[0] for _ in range(7))
+    _, memory, load = measure(command, 10)
+    print(f"{name}: first frame {first_frame:.3f} s, {memory:.0f} MiB, {load:.1f} % of a core at rest", flush=True)
+
+
+os.environ["SDL_AUDIODRIVER"] = "dummy"
+pictures = sorted((BUILD / "assets/pictures").iterdir(), key=lambda file: file.stat().st_size)
+report("bare window", [BUILD / "bare_window", *pictures[-2:]])
+report("game", [BUILD / "yeguiren"])
+size = sum(file.stat().st_size for file in [BUILD / "yeguiren", *(BUILD / "assets").rglob("*")] if file.is_file())
+print(f"program and assets: {size / 1e6:.1f} MB", flush=True)
+subprocess.run([BUILD / "playthrough", STRIDE], check=True)
