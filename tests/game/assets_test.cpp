@@ -9,23 +9,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The first group of every match in the game's own sources.
+/// The first group of every match in the game's own sources. Bound items lie inside components, not in files.
 std::set<std::string> namedInCode(const char* pattern) {
     const std::regex expression(pattern);
     std::set<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(SOURCE_FOLDER)) {
-        if (!entry.is_regular_file() || entry.path().string().find("/platform/") != std::string::npos) continue;
+        if (!entry.is_regular_file() || entry.path().string().find("/platform/") != std::string::npos)
+            continue;
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);)
-            if (line.find('"') != line.npos)
-                for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match) names.insert((*match)[1]);
+            if (line.find('"') != line.npos && line.find("bindItem") == line.npos)
+                for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end;
+                     ++match)
+                    names.insert((*match)[1]);
     }
     return names;
 }
 
 std::vector<std::string> cookedFiles() {
     std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(engine::Resources::besideProgram())) files.push_back(entry.path());
+    for (const auto& entry : fs::recursive_directory_iterator(engine::Resources::besideProgram()))
+        files.push_back(entry.path());
     return files;
 }
 
@@ -40,7 +44,7 @@ TEST(Assets, HoldEverythingThatTheCodeNames) {
         {R"re("(\w[\w-]*_[Cc]omponent_[\w-]*(?:lv0\d|window|End|Start|Remind))")re", "/", ".json"},
         {R"re("(Component_\w+)")re", "/lumo/Assembly/", ".json"},
         {R"re("(npc_\w+)")re", "/lumo/Main/", ".json"},
-        {R"re("(Prefabs/[\w-]+)")re", "/", ".json"},
+        {R"re("(Prefabs/[\w-]+)")re", "/", nullptr},
         {R"re("((?:hro|pelq|xdr|woman|glt|kuemq|xhh)\d+|kuefq|zqo)")re", "/Audio/Dubbing/", ".ogg"},
         {R"re((?:playeffect\(|string_view \w+(?:effect|effcet|btn) = )"(\w+)")re", "/Audio/Effect/", ".ogg"},
         {R"re(bgm(?: = |\()"(\w+)")re", "/Audio/BGM/", ".ogg"},

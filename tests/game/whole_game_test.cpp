@@ -8,17 +8,20 @@ using walkthrough::Puzzles;
 namespace {
 
 void finishChapter(Game& game, int chapter, Puzzles puzzles = Puzzles::Solve) {
-    walkthrough::play(game, chapter > 0 ? kChapters[chapter - 1].lastStep : 0, kChapters[chapter].lastStep, puzzles);
+    walkthrough::play(game, chapter > 0 ? kChapters[chapter - 1].lastStep : 0, kChapters[chapter].lastStep,
+                      puzzles);
     ASSERT_EQ(game.currentHint(), kChapters[chapter].nextHint);
     ASSERT_THAT(game.tools(), testing::UnorderedElementsAreArray(kChapters[chapter].toolsKept));
 }
 
-class WholeGame : public Play, public testing::WithParamInterface<std::tuple<Puzzles, walkthrough::Ending>> {};
+class WholeGame : public Play,
+                  public testing::WithParamInterface<std::tuple<Puzzles, walkthrough::Ending>> {};
 
 TEST_P(WholeGame, RunsFromAnEmptyStoreToTheTitleMenu) {
     const auto [puzzles, ending] = GetParam();
     Game& game = restart();
-    for (int chapter = 0; chapter < 4; ++chapter) ASSERT_NO_FATAL_FAILURE(finishChapter(game, chapter, puzzles));
+    for (int chapter = 0; chapter < 4; ++chapter)
+        ASSERT_NO_FATAL_FAILURE(finishChapter(game, chapter, puzzles));
     walkthrough::playEnding(game, ending);
     game.press("GameOver/n7");
     EXPECT_THAT(game.views(), ElementsAre("StartView"));
@@ -29,10 +32,15 @@ TEST_P(WholeGame, RunsFromAnEmptyStoreToTheTitleMenu) {
     EXPECT_EQ(ads > chapterCards, puzzles == Puzzles::Skip) << ads << " ads";
 }
 
+std::string nameOf(const testing::TestParamInfo<WholeGame::ParamType>& test) {
+    return std::array{"Law", "Revenge", "Skipping"}[test.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(, WholeGame,
-                         testing::Values(std::tuple(Puzzles::Solve, walkthrough::Ending::Law), std::tuple(Puzzles::Solve, walkthrough::Ending::Revenge),
+                         testing::Values(std::tuple(Puzzles::Solve, walkthrough::Ending::Law),
+                                         std::tuple(Puzzles::Solve, walkthrough::Ending::Revenge),
                                          std::tuple(Puzzles::Skip, walkthrough::Ending::Law)),
-                         [](const auto& test) { return std::array{"Law", "Revenge", "Skipping"}[test.index]; });
+                         nameOf);
 
 /// A chapter, and which share of the work on it, so that the shares can run side by side.
 class FromEverySave : public Play, public testing::WithParamInterface<std::tuple<int, int>> {
@@ -46,7 +54,8 @@ protected:
         for (int earlier = 0; earlier < chapter; ++earlier) finishChapter(game, earlier);
         std::vector<std::string> stores{saves.read("prefs.json")};
         game.onFrame = [&] {
-            if (auto store = saves.read("prefs.json"); store != stores.back()) stores.push_back(std::move(store));
+            if (auto store = saves.read("prefs.json"); store != stores.back())
+                stores.push_back(std::move(store));
         };
         finishChapter(game, chapter);
         game.onFrame = {};
@@ -84,20 +93,29 @@ INSTANTIATE_TEST_SUITE_P(, QuitAnywhere, kEveryShare);
 
 /// Taps, drags and waits at random, and never lets an animation finish on purpose.
 void thrash(Game& game, std::mt19937& random, int actions) {
-    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
     Vec2 point{375, 667};
     for (; actions > 0 && !game.isOpen("StartView"); --actions) {
         const float what = between(0, 100);
         if (what > 20) point = {between(0, 750), between(260, 1170)};
-        if (what < 58) game.tap(point);
-        else if (what < 62) game.tap(Vec2{between(0, 750), between(0, 1334)});
-        else if (what < 68) game.tap(Vec2{between(40, 710), 1230});
-        else if (what < 72) game.tap(Vec2{80, 220});
-        else if (what < 82) game.drag(point, {between(-260, 260), between(-260, 260)});
-        else game.wait(between(0, 1.2f));
+        if (what < 58)
+            game.tap(point);
+        else if (what < 62)
+            game.tap(Vec2{between(0, 750), between(0, 1334)});
+        else if (what < 68)
+            game.tap(Vec2{between(40, 710), 1230});
+        else if (what < 72)
+            game.tap(Vec2{80, 220});
+        else if (what < 82)
+            game.drag(point, {between(-260, 260), between(-260, 260)});
+        else
+            game.wait(between(0, 1.2f));
         // It would hardly ever find their close buttons.
         for (const char* popUp : {"CheckToolView/n2", "TipsView/n2", "SettingView/n2"})
-            if (const std::string button = popUp; game.isOpen(button.substr(0, button.find('/'))) && between(0, 4) < 1 && game.reachable(button))
+            if (const std::string button = popUp; game.isOpen(button.substr(0, button.find('/'))) &&
+                                                  between(0, 4) < 1 && game.reachable(button))
                 game.tap(button);
     }
 }

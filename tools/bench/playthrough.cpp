@@ -55,8 +55,12 @@ int main(int argc, char** argv) {
 
     std::ranges::sort(times);
     const auto over = [&](double limit) { return times.end() - std::ranges::upper_bound(times, limit); };
-    std::printf("%zu frames drawn: median %.1f ms, 99th percentile %.1f ms, slowest %.1f ms; %td over 16.7 ms, %td over 50 ms\n", times.size(),
-                times[times.size() / 2], times[times.size() * 99 / 100], times.back(), over(16.7), over(50));
+    std::printf(
+        "%zu frames drawn: median %.1f ms, 99th percentile %.1f ms, slowest %.1f ms; %td over 16.7 ms, %td "
+        "over 50 ms\n",
+        times.size(), times[times.size() / 2], times[times.size() * 99 / 100], times.back(), over(16.7),
+        over(50));
     for (const auto& [scene, time] : slowest)
-        if (time > 50) std::printf("  %s: %.0f ms\n", scene.empty() ? "outside the scenes" : scene.c_str(), time);
+        if (time > 50)
+            std::printf("  %s: %.0f ms\n", scene.empty() ? "outside the scenes" : scene.c_str(), time);
 }

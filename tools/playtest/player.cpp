@@ -92,7 +92,8 @@ Player::Player(const Options& options) : options_(options) {
         if (options_.printLog) engine::printLine(level, line);
     });
     try {
-        host_.emplace(options.saveFolder, options.seed, engine::Resources::besideProgram(), options.realDevices);
+        host_.emplace(options.saveFolder, options.seed, engine::Resources::besideProgram(),
+                      options.realDevices);
         boot();
         frame();
     } catch (...) {

@@ -26,10 +26,12 @@ struct Host {
     static constexpr float kFrame = 1 / 60.f;
 
     /// With `realDevices`, saves wait for the disk and sound goes to an output that the caller has made.
-    Host(const std::string& saveFolder, uint32_t seed, const std::string& assetFolder, bool realDevices = false)
+    Host(const std::string& saveFolder, uint32_t seed, const std::string& assetFolder,
+         bool realDevices = false)
         : listener(realDevices ? std::nullopt : std::optional<Listener>(std::in_place)),
           platform({assetFolder, saveFolder, realDevices, seed, [seed] {
-                        return static_cast<int>((seed + std::llround(engine::Clock::current().now() * 1000)) % 1000);
+                        return static_cast<int>((seed + std::llround(engine::Clock::current().now() * 1000)) %
+                                                1000);
                     }}) {}
 
     std::optional<Listener> listener;
