@@ -58,6 +58,7 @@ protected:
                 stores.push_back(std::move(store));
         };
         finishChapter(game, chapter);
+        if (chapter == 3) walkthrough::goTo(game, "Scene51");
         game.onFrame = {};
         return stores;
     }
@@ -74,6 +75,7 @@ protected:
         game.tidyUp();
         if (game.currentHint() > kChapters[chapter].nextHint) return;
         finishChapter(game, chapter);
+        if (chapter == 3) walkthrough::goTo(game, "Scene51");
     }
 };
 

@@ -73,6 +73,7 @@ void playScene(Game& game, double last, Puzzles puzzles) {
 }
 
 void playEnding(Game& game, Ending ending) {
+    goTo(game, "Scene51");
     game.press(std::string("Scene51/Component_xz/n1/") + (ending == Ending::Law ? "n3" : "n5"));
     for (int taps = 0; !game.isOpen("GameOver"); ++taps) {
         if (taps > 100) throw std::runtime_error("the ending does not end");

@@ -58,7 +58,7 @@ inline const std::array<Chapter, 4> kChapters{{{32.9, 33, {tool::Hammer, tool::L
                                                {1000, 100, {tool::TenguEye}}}};
 
 enum class Ending { Law, Revenge };
-/// From the choice to the closing screen.
+/// From the last tap on the coffin to the closing screen.
 void playEnding(Game& game, Ending ending);
 
 }  // namespace walkthrough

@@ -30,7 +30,8 @@ uint32_t straightened(uint32_t pixel) {
 
 }  // namespace
 
-Raster::Raster(const std::string& svg, Rect canvas, const std::string& place) : canvas_(canvas.grown({kMargin, kMargin})) {
+Raster::Raster(const std::string& svg, Rect canvas, const std::string& place)
+    : canvas_(canvas.grown({kMargin, kMargin})) {
     const int width = canvas_.width, height = canvas_.height;
     pixels_.resize(width * height);
     const auto surface =
@@ -60,7 +61,8 @@ Rect Raster::extentOf(uint32_t leastAlpha) const {
     Rect extent;
     for (int y = kMargin; y < canvas_.height - kMargin; ++y)
         for (int x = kMargin, width = canvas_.width; x < width - kMargin; ++x)
-            if (pixels_[y * width + x] >> 24 >= leastAlpha) extent = extent.joined({float(x), float(y), 1, 1});
+            if (pixels_[y * width + x] >> 24 >= leastAlpha)
+                extent = extent.joined({float(x), float(y), 1, 1});
     return extent;
 }
 
