@@ -53,7 +53,7 @@ struct Chapter {
 
 /// The first includes the prologue.
 inline const std::array<Chapter, 4> kChapters{{{32.9, 33, {tool::Hammer, tool::Lighter, tool::Knife}},
-                                               {53.9, 54, {}},
+                                               {53.5, 54, {}},
                                                {77.9, 78, {tool::TenguEye}},
                                                {1000, 100, {tool::TenguEye}}}};
 
