@@ -34,6 +34,7 @@ private:
         popcornmachinecondition();
         doorcondition();
         toolboxcondition();
+        _view["n1"].setPage(catHole() >= MachineSet);
         _view["n14"].setVisible(catHole() >= MachineSet);
     }
 

@@ -36,6 +36,7 @@ private:
         _view["n6/liquor"].setVisible(isThere(Key::Scene14CupboardAlcoholCondition));
         _view["n5"].setPage(isSet(Key::Scene14TvTableCondition));
         _view["n4"].setPage(isSet(Key::Scene14TvCondition));
+        _view["n4"].setPage("c2", isSet(Key::Scene14TvGameSuccessCondition));
     }
 
     Action refresh() {

@@ -124,6 +124,7 @@ Routine TalismanDesk::paintPlaque() {
 }
 
 void TalismanDesk::armTriggers() const {
+    closeUp_["cue"].show();
     const float paper = fuzhi.size().y, plaque = fuzhiwood.size().y;
     fuzhi.gameObject().attach<ui::TriggerBox>(fuzhi, Vec2{63, paper}, Vec2{67, -paper / 2});
     fuzhiwood.gameObject().attach<Scene15WoodTrigger>(fuzhiwood, Vec2{100, plaque - 70},
@@ -137,6 +138,7 @@ Routine TalismanDesk::talismanenterwood() {
     const Action stick = [this] { fuzhi.setPosition(fuzhiwood.position() + kOnPlaque); };
     fuzhi.onDragMove(stick);
     stick();
+    closeUp_["cue"].hide();
     closeUp_.transition("rub").play();
     co_await seconds(1);
 

@@ -26,7 +26,7 @@ void channelDown(ui::Object tv) {
     }
 }
 
-Routine channelUp(ui::Object tv) {
+Routine channelUp(ui::Object tv, Action changed) {
     const int channel = tv.page() + 1;
     const Done shown = showChannel(tv, channel);
     if (channel == kScare) sound().playeffect(Clip::shockeffect);
@@ -36,13 +36,14 @@ Routine channelUp(ui::Object tv) {
         say(scareRepelled);
         save(Key::Scene14TvGameSuccessCondition, 1);
         hintDone(20);
+        changed();
     }
     touchOn();
 }
 
 }  // namespace
 
-void openTelevision(SceneView& scene, Action switchedOn) {
+void openTelevision(SceneView& scene, Action changed) {
     const ui::Object tv = scene.openCloseUp("CJ1-4_Component_2031_lv02");
     if (isSet(Key::Scene14TvCondition)) {
         tv.setPage(kSnow);
@@ -58,16 +59,16 @@ void openTelevision(SceneView& scene, Action switchedOn) {
     tv["n26"].onTap([tv] {
         if (tv.page() == kOff) hud::banner("一台老式的电视机，好像还能用");
     });
-    tv["n9"].onTap([tv, switchedOn] {
+    tv["n9"].onTap([tv, changed] {
         if (tv.page() != kOff) return;
         save(Key::Scene14TvCondition, 1);
-        switchedOn();
+        changed();
         tv.setPage(kSnow);
         buttonClick();
         sound().playloopeffect(Clip::tvloopeffect);
     });
     tv["n10"].onTap([tv] { channelDown(tv); });
-    tv["n11"].onTap([&scene, tv] {
-        if (tv.page() != kOff && tv.page() != kScare) scene.start(channelUp(tv));
+    tv["n11"].onTap([&scene, tv, changed] {
+        if (tv.page() != kOff && tv.page() != kScare) scene.start(channelUp(tv, changed));
     });
 }
