@@ -20,7 +20,7 @@ Talk closingLines(int toolId) {
         case tool::RootlessWater:
         case tool::SoulPetal:
         case tool::OneLeaf:
-            return {{lin, "材料齐了，可以配护魂液了。"}};
+            return {{lin, "材料齐了，这就去配护魂液。"}};
         default:
             return {};
     }

@@ -8,7 +8,7 @@ namespace story::gate {
 inline const Tool glassShard{tool::GlassShard, "玻璃碎片", 1, "又长又薄的一片玻璃，边上有点锋利。",
                              "插进大门的门缝，把门闩挑开。"};
 inline const Tool hammer{tool::Hammer, "锤子", 2, "现拼的锤子，不太牢靠，敲不了几回。",
-                         "用它敲下墙头那块长玻璃。"};
+                         "用它敲下墙头那块长玻璃。往后凿石碑也用得上。"};
 
 inline const Talk knocking{
     {cast::lin, "这家亮着灯。鬼域里头，还有活人？"},

@@ -6,7 +6,7 @@
 namespace story::living_room {
 
 inline const Tool knife{tool::Knife, "小刀", 2, "很锋利的小刀，不知是谁藏在嫁衣后面的。",
-                        "用它划开墙上的年画。"};
+                        "用它划开墙上的年画。往后割谷袋也用得上。"};
 inline const Tool liquor{tool::Liquor, "高度白酒", 1, "这度数，一瓶下去能躺上三天。", "调朱砂墨正用得上。"};
 inline const Tool glue{tool::Glue, "胶水", 1, "强力胶水，千万别沾到手上。", "用它把毛笔头粘到笔杆上。"};
 inline const Tool brushHead{tool::BrushHead, "毛笔头", 1, "一个毛笔头，化开以后毛还挺顺。",
@@ -22,7 +22,7 @@ inline const Talk meetingMa{
     {cast::lin, "说了你也不懂。那女鬼的事，你知道多少？"},
     {cast::maAfraid, "不……不清楚。我跟她又不熟……不是，不认识！"},
     {cast::lin, "行吧，我自己找找线索。"},
-    {cast::lin, "（说话躲躲闪闪。女鬼偏偏把他拖进鬼域，他肯定瞒着什么。）"},
+    {cast::lin, "（这嗓音我在梦里听过。女鬼偏偏把他拖进鬼域，他肯定瞒着什么。）"},
 };
 
 inline const Talk figureOnTheScreen{

@@ -14,7 +14,8 @@ inline const Tool greenPepper{tool::GreenPepper, "青辣椒", 1, "长足了个�
 inline const Tool redPepper{tool::RedPepper, "红辣椒", 1, "熟透的红辣椒，摸一下都辣手。",
                             "和青辣椒一起放进爆米花机。"};
 inline const Tool saw{tool::Saw, "锯子", 1, "保养得不错，锯齿还很利。", "回村口的巷子，把那根竹筒锯下来。"};
-inline const Tool lighter{tool::Lighter, "打火机", 4, "喜宴上发的普通打火机，还有不少气。", "用它点燃木柴。"};
+inline const Tool lighter{tool::Lighter, "打火机", 4, "喜宴上发的普通打火机，还有不少气。",
+                          "点木柴、点灶膛、点香，都靠它。"};
 inline const Tool umbrella{tool::Umbrella, "长柄雨伞", 1, "一把长柄雨伞，伞柄弯得像个钩子。",
                            "用它把猫洞里的木块勾出来。"};
 inline const Tool popcornMachine{tool::PopcornMachine, "爆米花机", 1, "烧得通红，里头憋着一肚子辣椒烟。",

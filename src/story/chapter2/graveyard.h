@@ -11,11 +11,11 @@ inline const Tool chisel{tool::Chisel, "凿子", 1, "一把普通的石匠凿子
                          "把它交给墓碑前的老大爷。"};
 inline const Tool button{tool::BoxButton, "按钮", 1, "一枚小巧的八角铜按钮。",
                          "石头下面那只铁盒的机关，正缺这一块。"};
-inline const Tool tangramPiece{tool::TangramPiece, "小巧板", 1, "一块做工精致的七巧板，只有这一块。",
+inline const Tool tangramPiece{tool::TangramPiece, "小巧板", 1, "七巧板里的一块，做工很精致。",
                                "用它补全祠堂墙上的机关。"};
 inline const Tool wheel{tool::Wheel, "木轮", 1, "老大爷留下的木轮，还很结实。", "装到推车上，车就齐全了。"};
 inline const Tool soil{tool::GraveSoil, "坟土", 1, "从她坟上取的一捧土，又冷又潮。",
-                       "五行阵要用的东西之一。"};
+                       "放进五行阵，当五行里的“土”。"};
 inline const Tool urn{tool::AshUrn, "骨灰盅", 1, "她的骨灰盅。没有名字，只封着一道符。", "把它放进五行阵。"};
 
 inline const Talk whyAHole{{cast::lin, "好好一张石桌，中间怎么有个洞？"}};
@@ -26,7 +26,7 @@ inline const Talk meetingTheOldMan{
     {cast::narrator, "（老人佝偻在碑前，一遍遍摸着上面的字，嘴里念念有词。）"},
     {cast::lin, "大爷，这么晚了，您怎么还不回家？"},
     {cast::oldMan, "回不去哟……刻错啦。明明是王天山，刻成了王大山，少了一横啊。"},
-    {cast::lin, "您节哀。跟您打听一下，村里早年死过一位新娘，她葬在哪儿？"},
+    {cast::lin, "您节哀。跟您打听一下，村里死过一位新娘，她葬在哪儿？"},
     {cast::oldMan, "名字不对，烧多少纸都收不着。后生，你有锤子和凿子没有？"},
     {cast::lin, "大爷，我是问那位新娘的坟……"},
     {cast::oldMan, "什么新娘旧娘，我不晓得。就差一横，就差那么一横啊……"},

@@ -31,7 +31,7 @@ inline const Talk lastPage{
 
 inline const Talk wiredFormation{{cast::lin, "拿电线摆的五行阵？师父可没教过这个。"}};
 inline const Talk tooSubtle{{cast::lin, "这阵法门道太深，没找到布阵的法子之前，还是别乱动。"}};
-inline const Talk noPower{{cast::lin, "东西都齐了，怎么还没通电？是发电机的毛病吗？"}};
+inline const Talk noPower{{cast::lin, "东西都齐了，怎么还没通电？是那台柴油机的毛病吗？"}};
 inline const Talk formationWakes{{cast::lin, "法阵启动了！"}};
 
 inline const Talk afterTheStorm{
@@ -45,8 +45,8 @@ inline const Talk backFromThePast{
     {cast::linAngry, "我这就回去报警，他别想跑！", "hro11"},
     {cast::lin, "……"},
     {cast::lin, "来时的路让雾封死了，那老道也没了影。"},
-    {cast::lin, "腿伤是装的。他一心要她魂飞魄散，原来跟他们是一伙的。"},
-    {cast::lin, "只好另找一条出路了。"},
+    {cast::lin, "腿伤是装的。他一心要她魂飞魄散，原来跟马德贵是一伙的。"},
+    {cast::lin, "只好另找出路。祠堂里那个地窖，不知通到哪儿。"},
 };
 
 }  // namespace story::threshing_ground

@@ -8,7 +8,7 @@ namespace story::old_gate {
 inline constexpr Speaker doorman{"", "男人"};
 
 inline const Tool emptyPacket{tool::EmptyPacket, "红包袋", 1, "一只红白两色的红包袋，里面是空的。",
-                              "等卦摊的画纸写上字，把它装进去。"};
+                              "在卦摊的画纸上写好字，再用它装起来。"};
 inline const Tool button{tool::Button, "按钮", 1, "一枚小按钮，还不知道是哪儿掉的。",
                          "用它修好大门前椅子上的箱子。"};
 inline const Tool rope{tool::Rope, "绳子", 1, "一捆旧麻绳，还算结实。", "用它修理院子里的梯子。"};

@@ -6,7 +6,7 @@
 namespace story::cave_mouth {
 
 inline const Tool sledgehammer{tool::Sledgehammer, "大铁锤", 2, "一把沉甸甸的大铁锤，什么墙都经不住它两下。",
-                               "用它砸开手臂木雕后面的墙。"};
+                               "甬道里有两堵墙要砸：木雕后面的，和透风的。"};
 inline const Tool rootlessWater{tool::RootlessWater, "无根水", 1, "一瓶从天上接来、没沾过地的水。",
                                 "和粉末一起倒进养魂棺。"};
 inline const Tool powder{tool::GroundPowder, "研磨出的粉末", 1, "花瓣和草叶碾成的细粉，闻着又甜又苦。",

@@ -8,11 +8,11 @@ namespace story::golden_room {
 using namespace cast;
 
 inline const Tool redBead{tool::RedBead, "红色珠子", 1, "从金人帽子上撬下来的珠子，里面裹着一轮小太阳。",
-                          "嵌到梦里那只宝箱的盖子上。"};
+                          "嵌到金屋那只宝箱的盖子上。"};
 inline const Tool file{tool::File, "小锉刀", 1, "满屋金子里唯一的铁器，头很尖。",
-                       "用它撬下金人头上的红色珠子。"};
+                       "用它撬下金人帽子上的红色珠子。"};
 inline const Tool blueBead{tool::BlueBead, "蓝色珠子", 1, "金莲花心里的珠子，凉丝丝的，里面浮着一弯月牙。",
-                           "嵌到梦里那只宝箱的盖子上。"};
+                           "嵌到金屋那只宝箱的盖子上。"};
 
 inline const Talk soMuchGold{
     {lin, "好多金子……随便抓一把，都够把道观翻修一遍了。"},

@@ -15,7 +15,7 @@ inline const Tool oneLeaf{tool::OneLeaf, "一叶草叶子", 1, "从没见过的�
                           "和引魂花的花瓣一起，放进研磨器里碾碎。"};
 inline const Tool silkGloves{tool::SilkGloves, "蚕丝手套", 2, "一副织得极密的蚕丝手套，针都扎不透。",
                              "戴上它，去摘引魂花的花瓣和一叶草的叶子。"};
-inline const Tool smallBlock{tool::SmallBlock, "小木块", 1, "一块做工精细的小木牌，刻着一滴眼泪。",
+inline const Tool smallBlock{tool::SmallBlock, "小木块", 1, "一块做工精细的小木块，刻着一滴眼泪。",
                              "补到那尊哭泣的石像上，它的机关才完整。"};
 
 inline const Talk onlyAnIllusion{

@@ -6,7 +6,7 @@ namespace story::confrontation {
 
 inline const Talk outOfTheCoffin{
     {cast::linResolute, "总算从棺材里爬出来了。棺底还压着一把桃木剑。", "hro15"},
-    {cast::linResolute, "这座牌坊……是村口。绕了一夜，又回到了来的地方。"},
+    {cast::linResolute, "这座牌坊……是村口。绕了一夜又回到这儿，手机也总算有了信号。"},
 };
 
 inline const Talk sheBarsTheWay{
