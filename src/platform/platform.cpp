@@ -37,7 +37,9 @@ void Platform::step(float seconds) {
 }
 
 double Platform::idleFor() const {
-    return world_.busy() ? 0 : std::min(clock_.idleFor().value_or(kLongestSleep), kLongestSleep);
+    return world_.busy() || clock_.wantsRedraw()
+               ? 0
+               : std::min(clock_.idleFor().value_or(kLongestSleep), kLongestSleep);
 }
 
 bool Platform::takeRedraw() {

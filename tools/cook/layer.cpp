@@ -15,7 +15,7 @@ namespace cook {
 namespace {
 
 /// Part of every cache key: raise it when the same SVG would now cook differently.
-constexpr const char* kRecipe = "2";
+constexpr const char* kRecipe = "3";
 
 class Cutter {
 public:

@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 #include <webp/encode.h>
 
+#include <array>
 #include <memory>
 
 #include "cook/xml.h"
@@ -26,6 +27,29 @@ uint32_t straightened(uint32_t pixel) {
         return std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
     };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+using Channels = std::array<float, 4>;
+
+Channels premultiplied(uint32_t pixel) {
+    const float alpha = pixel >> 24;
+    return {(pixel & 255) * alpha / 255, (pixel >> 8 & 255) * alpha / 255, (pixel >> 16 & 255) * alpha / 255,
+            alpha};
+}
+
+/// Whether no pixel stands out from the mean of those two steps to each side of it.
+bool isSmooth(const WebPPicture& picture) {
+    constexpr float kNoticeable = 6;
+    const auto at = [&](int x, int y) { return premultiplied(picture.argb[y * picture.argb_stride + x]); };
+    for (int y = 2; y < picture.height - 2; ++y)
+        for (int x = 2; x < picture.width - 2; ++x) {
+            const Channels here = at(x, y), left = at(x - 2, y), right = at(x + 2, y), above = at(x, y - 2),
+                           below = at(x, y + 2);
+            for (size_t c = 0; c < here.size(); ++c)
+                if (std::abs(here[c] - (left[c] + right[c] + above[c] + below[c]) / 4) > kNoticeable)
+                    return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -109,6 +133,9 @@ std::string Raster::webp() const {
     if (!WebPPictureAlloc(&picture)) throw std::bad_alloc();
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) picture.argb[y * picture.argb_stride + x] = at(x, y);
+    // Light, fog and shadow lose nothing at half the size; the game stretches a picture to its box.
+    if (std::min(picture.width, picture.height) >= 64 && isSmooth(picture))
+        WebPPictureRescale(&picture, picture.width / 2, picture.height / 2);
     if (!WebPEncode(&config, &picture)) throw CookError("a picture could not be encoded");
     return {reinterpret_cast<const char*>(writer.mem), writer.size};
 }

@@ -52,6 +52,7 @@ public:
     std::optional<double> idleFor() const;
 
     void requestRedraw() { redraw_ = true; }
+    bool wantsRedraw() const { return redraw_; }
     bool takeRedraw() { return std::exchange(redraw_, false); }
 
 private:

@@ -22,7 +22,7 @@ struct Screen::Parts {
     Surface surface = surfaceOver(pixels);
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
-    sdl::Renderer renderer{target.get()};
+    sdl::Renderer renderer{target.get(), sdl::Renderer::Pace::Still};
 };
 
 Screen::Screen(int width, int height) : parts_(new Parts{{width, height}}) {}

@@ -1,8 +1,7 @@
 #include "platform/sdl/renderer.h"
 
 #include <SDL_image.h>
-
-#include <future>
+#include <malloc.h>
 
 #include "platform/ui/stage.h"
 
@@ -27,7 +26,12 @@ Matrix fitDesign(Vec2 screen) {
     return {scale, 0, 0, scale, std::floor(bars.x), std::floor(bars.y)};
 }
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {
+Renderer::Renderer(SDL_Renderer* target, Pace pace)
+    : target_(target), mayBeLateBelow_(pace == Pace::Live ? 0.3f : 0) {
+#ifdef __GLIBC__
+    // Otherwise each decoding thread's heap keeps its picture's memory long after the picture has gone.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     IMG_Init(IMG_INIT_WEBP);
     engine::Pixels white(8, 8);
     std::ranges::fill(white.argb, 0xffffffff);
@@ -51,29 +55,36 @@ void Renderer::draw(Vec2 shake) {
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
 }
 
-/// Releases the pictures of closed views, and decodes those of new ones side by side.
+/// Releases the pictures of closed views, and decodes those of new ones side by side. A frame waits only for
+/// the pictures that would be missed: one that is just beginning to fade in may come a frame or two late.
 void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
-    std::vector<std::pair<Upload*, std::future<engine::Pixels>>> decoding;
     for (const auto& sprite : sprites) {
         const engine::Texture& texture = *sprite.texture;
         const auto [entry, isNew] = uploads_.try_emplace(sprite.texture);
-        if (!isNew && entry->second.revision == texture.revision()) continue;
-        entry->second.revision = texture.revision();
+        Upload& upload = entry->second;
+        if (!isNew && upload.revision == texture.revision()) continue;
+        upload.revision = texture.revision();
         if (texture.resource().empty())
-            entry->second.texture = makeTexture(texture.pixels());
+            upload.texture = makeTexture(texture.pixels());
         else
-            decoding.emplace_back(&entry->second,
-                                  std::async(std::launch::async, engine::decodePicture, texture.resource()));
+            upload.decoding = std::async(std::launch::async, engine::decodePicture, texture.resource());
     }
-    for (auto& [upload, pixels] : decoding) upload->texture = makeTexture(pixels.get());
+    for (const auto& sprite : sprites) {
+        Upload& upload = uploads_[sprite.texture];
+        if (!upload.decoding.valid()) continue;
+        if (sprite.tint.a > mayBeLateBelow_ ||
+            upload.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            upload.texture = makeTexture(upload.decoding.get());
+        else
+            engine::Clock::current().requestRedraw();
+    }
 }
 
 std::shared_ptr<SDL_Texture> Renderer::makeTexture(const engine::Pixels& pixels) const {
     SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                              pixels.width, pixels.height);
     if (!texture) return nullptr;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     return {texture, SDL_DestroyTexture};
 }
@@ -93,6 +104,12 @@ void Renderer::drawSprite(const ui::Sprite& sprite, const Matrix& view, const Re
     const Vec2 size{sprite.size.x * across.length(),
                     sprite.size.y * std::abs(m.determinant()) / across.length()};
     const Vec2 corner = m * (sprite.size * 0.5f) - size * 0.5f;
+    // Filtering is wasted on a picture that lands pixel for pixel.
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const bool exact = across == Vec2{1, 0} && size == Vec2{float(width), float(height)} &&
+                       corner == Vec2{std::floor(corner.x), std::floor(corner.y)};
+    SDL_SetTextureScaleMode(texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_FRect place{corner.x, corner.y, size.x, size.y};
     SDL_RenderCopyExF(target_, texture, nullptr, &place, std::atan2(across.y, across.x) / kRadiansPerDegree,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 
 #include "platform/ui/layout.h"
@@ -15,7 +16,10 @@ Matrix fitDesign(Vec2 screen);
 /// Draws the stage with an SDL renderer, in a window or into memory.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* target);
+    /// A window would rather keep its pace than wait for a picture that is still faint; a screenshot waits.
+    enum class Pace { Live, Still };
+
+    explicit Renderer(SDL_Renderer* target, Pace pace = Pace::Live);
 
     /// `shake` is how far the camera has moved, in design pixels.
     void draw(Vec2 shake);
@@ -25,6 +29,7 @@ public:
 private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
+        std::future<engine::Pixels> decoding;
         int revision = 0;
     };
 
@@ -33,6 +38,7 @@ private:
     void drawSprite(const ui::Sprite& sprite, const Matrix& view, const Rect& frame);
 
     SDL_Renderer* target_;
+    float mayBeLateBelow_;
     ui::Fonts fonts_;
     std::shared_ptr<engine::Texture> white_;
     std::map<std::weak_ptr<engine::Texture>, Upload, std::owner_less<>> uploads_;
