@@ -83,7 +83,7 @@ TEST_F(Play, Scene34PegsAreSelectedJumpedAndReset) {
         return names;
     };
     const auto red = [](ui::Object hole) { return hole["n2"].tint().g == 0; };
-    const auto empty = [](ui::Object hole) { return hole["n2"].alpha() == 0; };
+    const auto empty = [](ui::Object hole) { return hole.alpha() == 0; };
 
     game.press({"Scene34/n6", "top/n1/31", "top/n1/22", "top/n1/33"});
     EXPECT_THAT(holes(red), ElementsAre("22"));
@@ -104,7 +104,7 @@ TEST_F(Play, Scene34TouchStaysOffFromTheLastJumpUntilTheWinIsSaved) {
     game.onFrame = [&] {
         if (game.closeUps().empty() || game.state(Key::Scene34ChessComCondition) == 1) return;
         const auto children = game.find("top/n1").children();
-        const auto shown = [](ui::Object hole) { return hole.name() != "n1" && hole["n2"].alpha() > 0; };
+        const auto shown = [](ui::Object hole) { return hole.name() != "n1" && hole.alpha() > 0; };
         if (std::ranges::count_if(children, shown) > 1) return;
         ++framesWithOnePeg;
         EXPECT_FALSE(game.touchOn());

@@ -29,7 +29,8 @@ Layout::Layout(Node& root) {
 }
 
 void Layout::place(Node& node, Placed at) {
-    if (!node.shown() || node[Alpha] <= 0 || node[FillX] <= 0 || node[FillY] <= 0) return;
+    if (!node.shown() || node[FillX] <= 0 || node[FillY] <= 0) return;
+    if (node[Alpha] <= 0 && !node.touchableWhenClear) return;
     const Rect box = ownBox(node);
     if (node.plan->clip) at.clip = at.clip.within(at.transform * *node.plan->clip);
     at.node = &node;

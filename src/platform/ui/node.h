@@ -68,7 +68,7 @@ struct Node : std::enable_shared_from_this<Node> {
 
     std::array<float, 10> values{};
     Vec2 pivot;
-    bool anchor, touchable, draggable = false, pressed = false;
+    bool anchor, touchable, touchableWhenClear = false, draggable = false, pressed = false;
     Color tint;
     std::optional<int> order;
     std::map<std::string, int, std::less<>> controllers;

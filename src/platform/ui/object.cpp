@@ -137,6 +137,10 @@ void Object::setTouchable(bool touchable) const {
     if (const auto self = node()) self->touchable = touchable;
 }
 
+void Object::keepTouchableWhenClear() const {
+    if (const auto self = node()) self->touchableWhenClear = true;
+}
+
 void Object::setSortingOrder(int order) const {
     write(*this, &Node::order, order);
 }

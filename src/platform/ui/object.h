@@ -80,6 +80,8 @@ public:
     bool onScreen() const;
     bool touchable() const;
     void setTouchable(bool touchable) const;
+    /// From now on it takes taps even at alpha 0.
+    void keepTouchableWhenClear() const;
     void setSortingOrder(int order) const;
 
     float get(Property property) const;

@@ -11,7 +11,6 @@ PegBoard::Hole placeOf(ui::Object hole) {
     return {fields.chessposx, fields.chessposy};
 }
 
-/// It is the peg that fades, since a transparent hole could not be tapped.
 ui::Object pegIn(ui::Object hole) {
     return hole["n2"];
 }
@@ -26,7 +25,7 @@ public:
     void reset() {
         select({});
         board_ = {};
-        for (const ui::Object& hole : chesslist) pegIn(hole).setAlpha(board_.empty(placeOf(hole)) ? 0 : 1);
+        for (const ui::Object& hole : chesslist) hole.setAlpha(board_.empty(placeOf(hole)) ? 0 : 1);
     }
 
     void tap(ui::Object hole) {
@@ -49,13 +48,13 @@ private:
     void jumpTo(ui::Object hole) {
         const auto taken = board_.jump(placeOf(click1), placeOf(hole));
         if (!taken) return;
-        pegIn(click1).setAlpha(0);
-        pegIn(hole).setAlpha(1);
+        click1.setAlpha(0);
+        hole.setAlpha(1);
         select({});
         AudioManager::MoveChess();
 
         touchOff();
-        const engine::Done blink = pegIn(findchess(*taken)).fade(1, 0, 0.2f, {.repeat = 2, .yoyo = true});
+        const engine::Done blink = findchess(*taken).fade(1, 0, 0.2f, {.repeat = 2, .yoyo = true});
         // The win outlasts the last blink, and gives touch back itself.
         if (board_.won())
             won_();
@@ -76,8 +75,10 @@ private:
 void pegSolitaire(ui::Object chesscom, ui::Object resetbtn, SuccessOnce won) {
     std::vector<ui::Object> holes = chesscom.children();
     std::erase(holes, chesscom["n1"]);
-    for (const ui::Object& hole : holes)
+    for (const ui::Object& hole : holes) {
         hole.as<KongMingChessCom>() = {hole.name()[0] - '0', hole.name()[1] - '0'};
+        hole.keepTouchableWhenClear();
+    }
 
     const auto opening = std::make_shared<Opening>(holes, std::move(won));
     for (const ui::Object& hole : holes) hole.onTap([opening, hole] { opening->tap(hole); });

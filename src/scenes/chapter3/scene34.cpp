@@ -20,13 +20,26 @@ private:
     }
 
     void Allitemcondition() override {
-        _view["n0"].setPage(isSet(Key::Scene34IronWallCondition));
-        _view["n2"].setPage(isSet(Key::Scene34IronGateCondition));
+        ironwallcondition();
+        irongatecondition();
+        chesscomcondition();
+        ironboxcondition();
+        torchpapercondition();
+    }
+
+    void ironwallcondition() { _view["n0"].setPage(isSet(Key::Scene34IronWallCondition)); }
+    void irongatecondition() { _view["n2"].setPage(isSet(Key::Scene34IronGateCondition)); }
+    void torchpapercondition() { _view["n12"].setVisible(isSet(Key::Scene34TorchPaperCondition)); }
+    void nextscene35btncondition() { _view["n19"].setVisible(isSet(Key::Scene34IronGateCondition)); }
+
+    void chesscomcondition() {
         _view["n6"].setPage(isSet(Key::Scene34ChessComCondition));
         _view["n6/box"].setPage(isSet(Key::Scene34ChessComBoxCondition));
+    }
+
+    void ironboxcondition() {
         _view["n8"].setPage(isSet(Key::Scene34IronBoxCondition));
         _view["n8/n10"].setVisible(isThere(Key::Scene34IronBoxAxeCondition));
-        _view["n12"].setVisible(isSet(Key::Scene34TorchPaperCondition));
     }
 
     void setUp() override {
@@ -38,7 +51,7 @@ private:
         punishWrongTaps(_view);
         arrow("n20", "Scene33");
         arrow("n19", "Scene35");
-        _view["n19"].setVisible(isSet(Key::Scene34IronGateCondition));
+        nextscene35btncondition();
     }
 
     void ironboxpartwindow() {
@@ -58,7 +71,7 @@ private:
                 .key = Key::Scene34IronBoxAxeCondition,
                 .tool = axe,
                 .hint = 68,
-                .then = [this] { Allitemcondition(); }});
+                .then = [this] { ironboxcondition(); }});
     }
 
     void irongatepartwindow() {
@@ -123,7 +136,7 @@ private:
             const bool solved = isSet(Key::Scene34ChessComCondition);
             setVisible(childrenOf(table, {"n1", "n8", "n9", "n10"}), !solved);
             boxcom.setVisible(solved);
-            Allitemcondition();
+            chesscomcondition();
         };
         showBoardOrBox();
 

@@ -19,12 +19,27 @@ private:
     }
 
     void Allitemcondition() override {
+        wallboxcondition();
+        pillowcondition();
+        diarycondition();
+        bedboxcondition();
+        girlcondition();
+    }
+
+    void diarycondition() { _view["n7"].setPage(isSet(Key::Scene35DiaryCondition)); }
+    void bedboxcondition() { _view["n9"].setPage(isSet(Key::Scene35BedBoxCondition)); }
+
+    void wallboxcondition() {
         _view["n1"].setPage(isSet(Key::Scene35WallBoxCondition));
         _view["n1/n3"].setVisible(isThere(Key::Scene35WallBoxScissorsCondition));
+    }
+
+    void pillowcondition() {
         _view["n4"].setPage(isSet(Key::Scene35PillowCondition));
         _view["n4/n6"].setVisible(isThere(Key::Scene35PillowPaperCondition));
-        _view["n7"].setPage(isSet(Key::Scene35DiaryCondition));
-        _view["n9"].setPage(isSet(Key::Scene35BedBoxCondition));
+    }
+
+    void girlcondition() {
         _view["n11"].setPage(isSet(Key::Scene35GirlSaveCondition));
         _view["n11/girl"].setVisible(!isSet(Key::Scene35LastPlotTalkFinishCondition));
     }
@@ -61,7 +76,7 @@ private:
                 .key = Key::Scene35WallBoxScissorsCondition,
                 .tool = scissors,
                 .hint = 70,
-                .then = [this] { Allitemcondition(); }});
+                .then = [this] { wallboxcondition(); }});
     }
 
     void pillowpartwindow() {
@@ -76,7 +91,7 @@ private:
 
         const Action cutOpen = [this, papercom] {
             papercom.setTouchable(true);
-            Allitemcondition();
+            pillowcondition();
         };
         toolTap(*this, {.target = pillow,
                         .tool = tool::Scissors,
@@ -90,7 +105,7 @@ private:
                 .tool = blankNote,
                 .hint = 71,
                 .talkplay = true,
-                .then = [this] { Allitemcondition(); }});
+                .then = [this] { pillowcondition(); }});
     }
 
     void bedboxpartwindow() {
@@ -127,7 +142,7 @@ private:
         if (isSet(Key::Scene35GirlSaveCondition)) return;
         const ui::Object hands = openCloseUp("CJ_3-5_Component_2109_lv02");
         const Action freed = [this] {
-            Allitemcondition();
+            girlcondition();
             hud::closeCloseUpKeepingTouchOff();
             after(0.6, [this] { start(savegirlfinishtalk()); });
         };

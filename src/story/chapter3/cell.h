@@ -7,7 +7,7 @@ namespace story::cell {
 
 using namespace cast;
 
-inline const Tool scissors{tool::Scissors, "剪刀", 1, "一把老式剪刀，旧是旧，还很快。",
+inline const Tool scissors{tool::Scissors, "剪刀", 1, "一把老式剪刀，旧是旧，刃口还很利。",
                            "用它剪开枕头上的缝线。"};
 inline const Tool blankNote{tool::BlankNote, "空白纸条", 1, "一个字也没有，却藏得这么深。闻着有股奶味。",
                             "拿到外面的火把上烤一烤。"};
