@@ -57,7 +57,8 @@ Layer ringAround(Element hint, Rect thing) {
         const Vec2 out = Matrix::rotation(degrees) * Vec2{0.95f + degrees / 4200.f, 0};
         path << (degrees == -130 ? 'M' : 'L') << at.x + out.x * radius.x << ' ' << at.y + out.y * radius.y;
     }
-    svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" << -Raster::kMargin << ' ' << -Raster::kMargin << ' ' << kSize.x + 2 * Raster::kMargin << ' ' << kSize.y + 2 * Raster::kMargin
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" << -Raster::kMargin << ' ' << -Raster::kMargin
+        << ' ' << kSize.x + 2 * Raster::kMargin << ' ' << kSize.y + 2 * Raster::kMargin
         << "' fill='none' stroke-linecap='round' stroke-linejoin='round'>"
         << "<path stroke='#f3e3b4' stroke-width='11' opacity='.8' d='" << path.str() << "'/>"
         << "<path stroke='#e01f14' stroke-width='7' d='" << path.str() << "'/></svg>";

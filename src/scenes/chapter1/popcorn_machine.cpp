@@ -122,7 +122,9 @@ private:
 
     void crank(int& turns, int frame) {
         if (std::exchange(popaniplaying, true)) return;
-        window_["bmhj"].playFrames(frame, frame + kFramesPerTurn - 1, 1, 1).then([this] { popaniplaying = false; });
+        window_["bmhj"].playFrames(frame, frame + kFramesPerTurn - 1, 1, 1).then([this] {
+            popaniplaying = false;
+        });
         ++turns;
         buttonClick();
         if (leftvalue == kLeftTurns && rightvalue == kRightTurns) {
