@@ -93,13 +93,14 @@ TEST_P(QuitAnywhere, AndTheChapterCanStillBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(, QuitAnywhere, kEveryShare);
 
-/// Taps, drags and waits at random, and never lets an animation finish on purpose.
-void thrash(Game& game, std::mt19937& random, int actions) {
+/// Taps, drags and waits at random, and never lets an animation finish on purpose. Returns how many it made.
+int thrash(Game& game, std::mt19937& random, int actions) {
     const auto between = [&](float low, float high) {
         return std::uniform_real_distribution(low, high)(random);
     };
     Vec2 point{375, 667};
-    for (; actions > 0 && !game.isOpen("StartView"); --actions) {
+    int made = 0;
+    for (; made < actions && !game.isOpen("StartView"); ++made) {
         const float what = between(0, 100);
         if (what > 20) point = {between(0, 750), between(260, 1170)};
         if (what < 58)
@@ -120,6 +121,7 @@ void thrash(Game& game, std::mt19937& random, int actions) {
                                                   between(0, 4) < 1 && game.reachable(button))
                 game.tap(button);
     }
+    return made;
 }
 
 using Monkey = FromEverySave;
@@ -137,17 +139,19 @@ TEST_P(Monkey, BreaksNothingAndLeavesNoDeadEnd) {
     for (size_t i = 0; i < stores.size(); ++i)
         if (seen.insert(Json::parse(stores[i])["NowOpenScene"].asString()).second) entries.push_back(i);
 
+    long made = 0;
     for (int start = 0; start < starts && !HasFailure(); ++start) {
         std::mt19937 random(start * kShares + share);
         const size_t from = start < std::ssize(entries) ? entries[start] : random() % stores.size();
         SCOPED_TRACE("start " + std::to_string(start) + " from save " + std::to_string(from));
         EXPECT_NO_THROW({
             Game& game = launchOn(stores[from]);
-            thrash(game, random, kActionsPerStart);
+            made += thrash(game, random, kActionsPerStart);
             game.settle();
             expectNoDeadEnd(restart());
         });
     }
+    std::printf("%ld actions from %d starts\n", made, starts);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, kEveryShare);
