@@ -213,3 +213,31 @@ TEST_F(Play, CloseUpsCloseFromTheTopAndTakeTheirOwnSoundAlong) {
     EXPECT_TRUE(game.touchOn()) << "with nothing to close, touch is left alone";
     EXPECT_EQ(emptied, 3);
 }
+
+TEST_F(Play, EachScreenBeforeTheGameMovesOnOnceAndTheSettingsShowTheSavedVolumes) {
+    saves.write("prefs.json", R"({"SettingVolume":"[0.4,1.0]"})");
+    Game& game = launch();
+    const auto made = [](const std::string& item) {
+        return std::ranges::count(ui::root().children(), item, &ui::Object::item);
+    };
+    game.tap("StateView/n1");
+    game.tap("StateView/n1");
+    game.wait(0.75);
+    EXPECT_EQ(made("Load_Component_window"), 1);
+    EXPECT_EQ(game.find("LoadingView/n2").value(), 0) << "the bar waits for its view to be in place";
+    game.wait(0.8);
+    EXPECT_GT(game.find("LoadingView/n2").value(), 20);
+    EXPECT_LT(game.find("LoadingView/n2").value(), 80);
+    game.wait(1.9);
+    EXPECT_THAT(game.views(), ElementsAre("StartView"));
+
+    game.press("StartView/n8");
+    EXPECT_EQ(game.find("SettingView/n5").value(), 40);
+    EXPECT_EQ(game.find("SettingView/n6").value(), 100);
+    game.drag("SettingView/n5/grip", {-2000, 0});
+    EXPECT_EQ(game.saved("SettingVolume"), "[0.0,1.0]");
+    game.press("SettingView/n2");
+
+    game.press("StartView/n6");
+    EXPECT_THAT(game.views(), ElementsAre("MainUI", "Scene01"));
+}
