@@ -1,6 +1,8 @@
 #include "interface/hints.h"
 #include "interface/hud/main_ui.h"
 #include "interface/inventory.h"
+#include "shell/audio_manager.h"
+#include "shell/scene_change.h"
 #include "story/talk.h"
 #include "support/play.h"
 
@@ -158,4 +160,84 @@ TEST_F(Play, ErasingKeepsOnlyTheVolumes) {
     EXPECT_EQ(saves.read("prefs.json"), R"({"SettingVolume":"[0.4,1.0]"})");
     EXPECT_FALSE(std::filesystem::exists(saves.path("prefs.previous.json")));
     EXPECT_THAT(game.views(), ElementsAre("StartView"));
+}
+
+TEST_F(Play, CloseUpsCloseFromTheTopAndTakeTheirOwnSoundAlong) {
+    Game& game = resume(quietRoom());
+    int emptied = 0, unlocked = 0;
+    Subscriptions listening;
+    listening.add(Event::Scene01BackBtnDreamPrefabOrderChange, this, [&] { ++emptied; });
+    listening.add(Event::Scene45FirstColumnUnlock, this, [&] { ++unlocked; });
+    const auto openBoth = [&] {
+        for (const auto& [package, window] : {std::pair{"changjing1-4", "CJ1-4_Component_2031_lv02"},
+                                              std::pair{"changjing2-3", "CJ2-3_Component_2062_lv02"}}) {
+            ui::loadPackage(std::string("lumo/") + package);
+            PartWindow::OpenPartWindow(package, window, viewOf("Scene01"));
+        }
+        game.settle();
+        EXPECT_EQ(game.find("MainUI/n3").page("c2"), 1);
+    };
+    const auto loopPlays = [] {
+        return engine::find("AudioManager/Soundloop")->behaviour<audio::Source>()->isPlaying();
+    };
+
+    openBoth();
+    sound().playloopeffect(Clip::tvloopeffect);
+    game.takeSounds();
+    game.back();
+    EXPECT_THAT(game.closeUps(), ElementsAre("CJ1-4_Component_2031_lv02"));
+    EXPECT_EQ(game.find("MainUI/n3").page("c2"), 1);
+    EXPECT_THAT(game.takeSounds(), Contains("ingame1")) << "the cemetery's music gives way to the game's";
+    EXPECT_TRUE(loopPlays());
+    hud::closeCloseUpKeepingTouchOff();
+    game.wait(0.4);
+    EXPECT_THAT(game.closeUps(), IsEmpty());
+    EXPECT_FALSE(loopPlays()) << "the television goes quiet with its close-up";
+    EXPECT_FALSE(game.touchOn());
+    EXPECT_EQ(game.find("MainUI/n3").page("c2"), 0);
+    EXPECT_EQ(emptied, 1);
+
+    touchOn();
+    openBoth();
+    EventUtil::SendMessage(Event::PartWindowNoticeMenuCloseIt, std::string("Scene45OneCloumn"));
+    game.wait(0.4);
+    EXPECT_EQ(game.closeUps().size(), 1u);
+    EXPECT_EQ(unlocked, 0);
+    game.wait(0.4);
+    EXPECT_THAT(game.closeUps(), IsEmpty());
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_FALSE(game.touchOn());
+
+    touchOn();
+    hud::closeCloseUpKeepingTouchOff();
+    EXPECT_TRUE(game.touchOn()) << "with nothing to close, touch is left alone";
+    EXPECT_EQ(emptied, 3);
+}
+
+TEST_F(Play, EachScreenBeforeTheGameMovesOnOnceAndTheSettingsShowTheSavedVolumes) {
+    saves.write("prefs.json", R"({"SettingVolume":"[0.4,1.0]"})");
+    Game& game = launch();
+    const auto made = [](const std::string& item) {
+        return std::ranges::count(ui::root().children(), item, &ui::Object::item);
+    };
+    game.tap("StateView/n1");
+    game.tap("StateView/n1");
+    game.wait(0.75);
+    EXPECT_EQ(made("Load_Component_window"), 1);
+    EXPECT_EQ(game.find("LoadingView/n2").value(), 0) << "the bar waits for its view to be in place";
+    game.wait(0.8);
+    EXPECT_GT(game.find("LoadingView/n2").value(), 20);
+    EXPECT_LT(game.find("LoadingView/n2").value(), 80);
+    game.wait(1.9);
+    EXPECT_THAT(game.views(), ElementsAre("StartView"));
+
+    game.press("StartView/n8");
+    EXPECT_EQ(game.find("SettingView/n5").value(), 40);
+    EXPECT_EQ(game.find("SettingView/n6").value(), 100);
+    game.drag("SettingView/n5/grip", {-2000, 0});
+    EXPECT_EQ(game.saved("SettingVolume"), "[0.0,1.0]");
+    game.press("SettingView/n2");
+
+    game.press("StartView/n6");
+    EXPECT_THAT(game.views(), ElementsAre("MainUI", "Scene01"));
 }
