@@ -131,8 +131,9 @@ TEST_F(Play, Scene15PaperSticksOnlyToThePaintedPlaque) {
     EXPECT_THAT(game.tools(), ElementsAre(tool::Talisman));
 }
 
-TEST_F(Play, Scene15DrawingByHandFollowsTheFingerAndIsWiped) {
-    Game& game = resume(kBrushDipped);
+/// A stroke that keeps to the paper's margin leaves nothing; one across it is drawn where the finger went,
+/// with the brush under the finger, and wiped after the verdict.
+void drawOnThePad(Game& game) {
     game.press({"Scene15/n9", "top/n3"});
     game.tap("top/n4");
     EXPECT_EQ(game.banner(), "一张黄纸，大概可以在上面画写");
@@ -150,6 +151,22 @@ TEST_F(Play, Scene15DrawingByHandFollowsTheFingerAndIsWiped) {
     EXPECT_THAT(game.readTalk(), ElementsAre(HasSubstr("不能用")));
     EXPECT_EQ(strokes(), 0u);
     EXPECT_THAT(game.tools(), ElementsAre(tool::InkedBrush));
+}
+
+TEST_F(Play, Scene15DrawingByHandFollowsTheFingerAndIsWiped) {
+    drawOnThePad(resume(kBrushDipped));
+}
+
+TEST(DrawingPad, KeepsToThePaperInAnyWindow) {
+    for (const auto& [width, height] : {std::pair(1080, 2340), std::pair(1536, 2048), std::pair(640, 1136)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const TempFolder saves;
+        saves.write("prefs.json", kBrushDipped.store());
+        Game game({.saveFolder = saves.path(), .width = width, .height = height, .printLog = false});
+        game.pressStart();
+        game.settle();
+        drawOnThePad(game);
+    }
 }
 
 }  // namespace

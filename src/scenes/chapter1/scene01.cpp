@@ -81,6 +81,7 @@ private:
     }
 
     void OpenBoxWindow() {
+        if (!isSet(Key::GuideTipsClickCondition)) return;  // the tutorial has not yet shown the hints
         const ui::Object box = openCloseUp("CJ0-1-02_Component_2003_lv02");
         box.setPage(isSet(Key::Scene01BoxCondition));
         tutorial_->boxOpened(box);
