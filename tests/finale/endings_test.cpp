@@ -114,6 +114,7 @@ TEST_F(Finale, TheLawLeadsThroughThreeAnimationsToTheClosingScreen) {
     game.press(kLaw);
     tapThroughTalk(game);
     EXPECT_EQ(game.find("MainUI").alpha(), 0);
+    EXPECT_FALSE(game.find("MainUI").touchable());
 
     for (const std::string name : {"5-1-02(Clone)", "5-1-03(Clone)", "5-1-04(Clone)"}) {
         EXPECT_THAT(game.takeSounds(), Contains("endbgm").Times(name == "5-1-04(Clone)"));
@@ -144,6 +145,7 @@ TEST_F(Finale, RevengeLeadsHomeAndToTheClosingScreen) {
     EXPECT_EQ(game.readTalk().size(), 1);
     EXPECT_THAT(animations(), ElementsAre("5-2-02(Clone)"));
     EXPECT_FALSE(game.reachable("MainUI/n3/n4"));
+    EXPECT_TRUE(game.find("MainUI/n3/n0").visible());
 
     game.press("Section2Transition");
     EXPECT_FALSE(game.find("Section2Transition/CJ0-1_Component_window/n21").visible());
