@@ -1,5 +1,8 @@
 #include "story/finale/endings.h"
 
+#include <map>
+#include <ranges>
+
 #include "platform/audio/source.h"
 #include "platform/ui/text.h"
 #include "shell/events.h"
@@ -18,15 +21,38 @@ std::vector<std::string> animations() {
     return names;
 }
 
-bool musicPlays() {
-    return engine::find("AudioManager/BGM")->behaviour<audio::Source>()->isPlaying();
+std::vector<std::string> soundsPlaying() {
+    std::vector<std::string> names;
+    for (const auto* source : engine::find("AudioManager")->children())
+        if (source->behaviour<audio::Source>()->isPlaying()) names.push_back(source->name());
+    return names;
 }
+
+/// What of the top menu and the tool bar shows.
+std::map<std::string, bool> hudLook(Game& game) {
+    std::map<std::string, bool> look{{"alpha", game.find("MainUI").alpha() == 1}};
+    for (const char* bar : {"MainUI/n3", "MainUI/n4"})
+        for (const ui::Object& part : game.find(bar).children())
+            look[std::string(bar) + "/" + part.name()] = part.visible();
+    return look;
+}
+
+constexpr std::string_view kFinaleEvents[] = {
+    Event::Scene51FirstEnterTalkFinish,    Event::Scene51BeforeSelectionTalkFinish,
+    Event::Scene51Section1TalkFinish,      Event::Scene52Section2TalkFinish,
+    Event::Scene51Section1Scene1Finish,    Event::Scene51Section1Scene2Finish,
+    Event::Scene51Section1Scene3Finish,    Event::Scene52Section2Scene1Finish,
+    Event::Scene52Section2Scene2Finish,    Event::Scene52Section2BabyTalkFinish,
+    Event::Scene52Section2HomeTalk1Finish, Event::Scene52Section2HomeTalk2Finish,
+    Event::Scene52Section2HomeTalk3Finish,
+};
 
 class Finale : public Play {
 protected:
     Game& enter() {
         Game& game = resume({.scene = kLastScene,
                              .keys = {{Key::SectionEndValue, 4}, {Key::Scene45FirstEnterTalkCondition, 1}}});
+        hudBefore_ = hudLook(game);
         game.press("SectionEnd/n4");
         return game;
     }
@@ -45,23 +71,24 @@ protected:
         }
     }
 
-    static void expectAWholeNewStart(Game& game) {
+    void expectAWholeNewStart(Game& game) {
         EXPECT_THAT(animations(), IsEmpty());
-        EXPECT_FALSE(musicPlays());
+        EXPECT_THAT(soundsPlaying(), IsEmpty());
         game.press("GameOver/n7");
         EXPECT_THAT(game.views(), ElementsAre("StartView"));
-        for (const auto event : {Event::Scene51FirstEnterTalkFinish, Event::Scene51Section1Scene1Finish,
-                                 Event::Scene52Section2Scene1Finish})
-            EXPECT_FALSE(EventUtil::HasListener(event)) << event;
+        for (const auto event : kFinaleEvents) EXPECT_FALSE(EventUtil::HasListener(event)) << event;
 
         game.pressStart();
         game.settle();
         game.readTalk();
         EXPECT_THAT(game.views(), ElementsAre("MainUI", kLastScene));
-        EXPECT_EQ(game.find("MainUI").alpha(), 1);
+        EXPECT_FALSE(game.isOpen("SectionEnd"));
+        EXPECT_EQ(hudLook(game), hudBefore_);
         EXPECT_TRUE(game.reachable("MainUI/n3/n4"));
         EXPECT_TRUE(game.find("MainUI/n4/n2").onScreen());
     }
+
+    std::map<std::string, bool> hudBefore_;
 };
 
 TEST_F(Finale, TheGhostAppearsShakesTheScreenAndNothingIsSaved) {
@@ -87,6 +114,7 @@ TEST_F(Finale, TheLawLeadsThroughThreeAnimationsToTheClosingScreen) {
     game.press(kLaw);
     tapThroughTalk(game);
     EXPECT_EQ(game.find("MainUI").alpha(), 0);
+    EXPECT_FALSE(game.find("MainUI").touchable());
 
     for (const std::string name : {"5-1-02(Clone)", "5-1-03(Clone)", "5-1-04(Clone)"}) {
         EXPECT_THAT(game.takeSounds(), Contains("endbgm").Times(name == "5-1-04(Clone)"));
@@ -117,6 +145,7 @@ TEST_F(Finale, RevengeLeadsHomeAndToTheClosingScreen) {
     EXPECT_EQ(game.readTalk().size(), 1);
     EXPECT_THAT(animations(), ElementsAre("5-2-02(Clone)"));
     EXPECT_FALSE(game.reachable("MainUI/n3/n4"));
+    EXPECT_TRUE(game.find("MainUI/n3/n0").visible());
 
     game.press("Section2Transition");
     EXPECT_FALSE(game.find("Section2Transition/CJ0-1_Component_window/n21").visible());
@@ -146,10 +175,25 @@ TEST_F(Finale, RevengeLeadsHomeAndToTheClosingScreen) {
     expectAWholeNewStart(game);
 }
 
+/// Each paragraph's length in characters, with its indent, and the indent.
+std::vector<std::pair<size_t, size_t>> paragraphs(std::string_view text) {
+    std::vector<std::pair<size_t, size_t>> shape;
+    for (const auto part : std::views::split(text, '\n')) {
+        const std::string paragraph(part.begin(), part.end());
+        shape.emplace_back(ui::characterCount(paragraph), paragraph.find_first_not_of(' '));
+    }
+    return shape;
+}
+
 TEST(EndingTexts, HaveTheLengthsThatTheirTypingIsTimedFor) {
     EXPECT_EQ(ui::characterCount(story::endings::afterTheLaw), 115);
     EXPECT_EQ(ui::characterCount(story::endings::theWayHome), 31);
     EXPECT_EQ(ui::characterCount(story::endings::afterHerRevenge), 106);
+
+    using Shape = std::vector<std::pair<size_t, size_t>>;
+    EXPECT_EQ(paragraphs(story::endings::afterTheLaw), (Shape{{62, 6}, {52, 6}}));
+    EXPECT_EQ(paragraphs(story::endings::theWayHome), (Shape{{31, 6}}));
+    EXPECT_EQ(paragraphs(story::endings::afterHerRevenge), (Shape{{64, 6}, {41, 8}}));
 }
 
 }  // namespace

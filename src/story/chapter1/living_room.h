@@ -26,7 +26,7 @@ inline const Talk meetingMa{
 };
 
 inline const Talk figureOnTheScreen{
-    {cast::lin, "？？？"},
+    {cast::lin, "嗯？"},
     {cast::lin, "巷子那头刚才是不是站着个人？我眼花了？"},
 };
 

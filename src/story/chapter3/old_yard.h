@@ -10,7 +10,7 @@ inline constexpr Speaker oldMa{"npc_vom_zchei", "老马"};
 
 inline const Tool spade{tool::Spade, "铁锹", 1, "村里家家都有的铁锹。", "用它挖开大门前的那块干土。"};
 inline const Tool boards{tool::Plank, "木板", 1, "几块结实的木板。", "用它们修理院子里的梯子。"};
-inline const Tool card{tool::Card, "卡片", 1, "一张打了四个圆孔的硬卡片。", "把它盖在卦摊的那本书上。"};
+inline const Tool card{tool::Card, "卡片", 1, "一张打了四个圆孔的硬卡片。", "把它盖在卦摊那本书的星域图上。"};
 inline const Tool ladder{tool::Ladder, "梯子", 1, "修好的梯子，踩上去应该不会散架。",
                          "把它架在大门旁的墙上，取下灯笼里的钥匙。"};
 

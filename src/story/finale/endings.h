@@ -42,8 +42,8 @@ inline const Talk inTheKitchen{
 };
 
 inline constexpr const char* afterHerRevenge =
-    "      那一夜她报了仇，世上再没有人见过马德贵。我把他藏下的账本交给了警察，"
-    "照着上面的名字，整个团伙一个也不漏，全都落了网。\n"
+    "      那一夜她报了仇，马德贵和老道士，从此再没人见过。我把马德贵藏下的账本交给了警察，"
+    "照着上面的名字，整个团伙全都落了网。\n"
     "        她最后的心愿也了了：女儿留在外公外婆身边。门口那盏灯，还照旧亮着。";
 
 }  // namespace story::endings
