@@ -93,6 +93,11 @@ TEST_P(QuitAnywhere, AndTheChapterCanStillBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(, QuitAnywhere, kEveryShare);
 
+/// An ending leads back to the title menu; just after the start button, the menu is still fading out.
+bool backAtTheTitle(Game& game) {
+    return game.isOpen("StartView") && !game.isOpen("MainUI");
+}
+
 /// Taps, drags and waits at random, and never lets an animation finish on purpose. Returns how many it made.
 int thrash(Game& game, std::mt19937& random, int actions) {
     const auto between = [&](float low, float high) {
@@ -100,7 +105,7 @@ int thrash(Game& game, std::mt19937& random, int actions) {
     };
     Vec2 point{375, 667};
     int made = 0;
-    for (; made < actions && !game.isOpen("StartView"); ++made) {
+    for (; made < actions && !backAtTheTitle(game); ++made) {
         const float what = between(0, 100);
         if (what > 20) point = {between(0, 750), between(260, 1170)};
         if (what < 58)
