@@ -17,6 +17,7 @@ private:
     void Allitemcondition() override {
         const bool birdIsDown = isSet(Key::Scene22CartValleyBirdCondition);
         _view["n10"].setPage(stateOf(Key::Scene22IronBoxCondition));
+        _view["n10/tablet"].setVisible(isThere(Key::Scene22IronBoxBoardCondition));
         _view["n8"].setPage(isSet(Key::Scene22StoneCondition));
         _view["n1"].setPage(isSet(Key::Scene22HallDoorCondition));
         _view["n5"].setPage(!isSet(Key::Scene22CartCondition) ? 0 : birdIsDown ? 2 : 1);

@@ -30,7 +30,11 @@ private:
 
     void Allitemcondition() override {
         const bool nestIsUp = isThere(Key::Scene23BirdnestCondition);
-        _view["n3"].setPage(isSet(Key::Scene23TableCondition));
+        _view["n3"].setPage(!isSet(Key::Scene23TableCondition)     ? 0
+                            : isSet(Key::Scene23TableBoxCondition) ? 2
+                                                                   : 1);
+        _view["n3/button"].setVisible(isThere(Key::Scene23TableBoxButtonCondition));
+        _view["n3/piece"].setVisible(isThere(Key::Scene23TableBoxBoardCondition));
         _view["n1"].setVisible(nestIsUp);
         _view["n13"].setVisible(!nestIsUp);
         _view["n2"].setPage(oldManIsHelped());
@@ -87,8 +91,9 @@ private:
                         }});
 
         tablebox.setPage(isSet(Key::Scene23TableBoxCondition));
-        tablebox["n13"].onTap([this, tablebox] { boxgamepartwindow(*this, tablebox); });
-        const Action taken = [] {
+        tablebox["n13"].onTap([this, tablebox] { boxgamepartwindow(*this, showDone(tablebox)); });
+        const Action taken = [this] {
+            Allitemcondition();
             if (!isThere(Key::Scene23TableBoxButtonCondition) && !isThere(Key::Scene23TableBoxBoardCondition))
                 hintDone(42);
         };
