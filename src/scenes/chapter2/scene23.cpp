@@ -37,6 +37,7 @@ private:
         _view["n3/piece"].setVisible(isThere(Key::Scene23TableBoxBoardCondition));
         _view["n1"].setVisible(nestIsUp);
         _view["n13"].setVisible(!nestIsUp);
+        _view["n13/chisel"].setVisible(isThere(Key::Scene23NestChiselCondition));
         _view["n2"].setPage(oldManIsHelped());
     }
 
@@ -65,7 +66,11 @@ private:
 
     void groundbirdnestpartwindow() {
         const ui::Object nest = openCloseUp("CJ2-3_Component_2063_lv02");
-        pickUp({.item = nest["n1"], .key = Key::Scene23NestChiselCondition, .tool = chisel, .hint = 36});
+        pickUp({.item = nest["n1"],
+                .key = Key::Scene23NestChiselCondition,
+                .tool = chisel,
+                .hint = 36,
+                .then = [this] { Allitemcondition(); }});
     }
 
     void chairpartwindow() {
