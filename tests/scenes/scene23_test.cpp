@@ -107,9 +107,14 @@ TEST_F(Play, Scene23ColourBoxTurnsClockwiseAndResets) {
 
 TEST_F(Play, Scene23SkippedBoxFinishesItsHintWithTheSecondThingTaken) {
     Game& game = resume(atTheOpenTable());
+    EXPECT_FALSE(game.reachable("Scene23/n3/button"));
     game.press({"Scene23/n3", "top/n9/n13", "top/n30"});
     game.open("top/n9/n12");
     EXPECT_FALSE(game.hintIsDone(42));
+    game.back();
+    EXPECT_TRUE(game.reachable("Scene23/n3/button")) << "the scene shows what is left in the open box";
+    EXPECT_FALSE(game.reachable("Scene23/n3/piece"));
+    game.press("Scene23/n3");
     game.open("top/n9/n11");
     EXPECT_TRUE(game.hintIsDone(42));
 }

@@ -86,12 +86,10 @@ private:
 
 }  // namespace
 
-void boxgamepartwindow(SceneView& scene, ui::Object tablebox) {
+void boxgamepartwindow(SceneView& scene, Action opened) {
     const ui::Object window = scene.openCloseUp("CJ2-3_Component_2076_lv02");
     const auto openAfter = [&](float wait) {
-        return boxOpens(scene, {.wait = wait, .key = Key::Scene23TableBoxCondition, .then = [tablebox] {
-                                    tablebox.setPage(1);
-                                }});
+        return boxOpens(scene, {.wait = wait, .key = Key::Scene23TableBoxCondition, .then = opened});
     };
     window.gameObject().attach<ColourBox>(window, openAfter(1));
     rewardedSkip(scene, window["n30"], openAfter(0.8f));

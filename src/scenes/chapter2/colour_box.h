@@ -2,5 +2,5 @@
 
 #include "scenes/mechanics/scene_view.h"
 
-/// Opens the colour puzzle that locks the box in the stone table.
-void boxgamepartwindow(SceneView& scene, ui::Object tablebox);
+/// Opens the colour puzzle that locks the box in the stone table; `opened` shows the box open.
+void boxgamepartwindow(SceneView& scene, Action opened);

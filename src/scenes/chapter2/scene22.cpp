@@ -17,10 +17,12 @@ private:
     void Allitemcondition() override {
         const bool birdIsDown = isSet(Key::Scene22CartValleyBirdCondition);
         _view["n10"].setPage(stateOf(Key::Scene22IronBoxCondition));
+        _view["n10/tablet"].setVisible(isThere(Key::Scene22IronBoxBoardCondition));
         _view["n8"].setPage(isSet(Key::Scene22StoneCondition));
         _view["n1"].setPage(isSet(Key::Scene22HallDoorCondition));
         _view["n5"].setPage(!isSet(Key::Scene22CartCondition) ? 0 : birdIsDown ? 2 : 1);
         _view["n5/n7"].setVisible(isThere(Key::Scene22CartOilCondition));
+        _view["n5/key"].setVisible(isThere(Key::Scene22CartKeyCondition));
         _view["n4"].setVisible(!birdIsDown);
         _view["n12"].setVisible(isSet(Key::Scene22HallDoorCondition) || chapter3IsOver());
         if (chapter3IsOver()) _view["n12/n0"].setTint({1, 0, 0, 1});
@@ -70,7 +72,11 @@ private:
         sack.onTap([this, cart] {
             if (!isSet(Key::Scene22CartValleyBirdCondition) && holding(tool::Knife)) start(cutSack(cart));
         });
-        pickUp({.item = cart["bird01/n9"], .key = Key::Scene22CartKeyCondition, .tool = oldKey, .hint = 39});
+        pickUp({.item = cart["bird01/n9"],
+                .key = Key::Scene22CartKeyCondition,
+                .tool = oldKey,
+                .hint = 39,
+                .then = [this] { Allitemcondition(); }});
     }
 
     Routine pushCart(ui::Object cart) {

@@ -30,9 +30,14 @@ private:
 
     void Allitemcondition() override {
         const bool nestIsUp = isThere(Key::Scene23BirdnestCondition);
-        _view["n3"].setPage(isSet(Key::Scene23TableCondition));
+        _view["n3"].setPage(!isSet(Key::Scene23TableCondition)     ? 0
+                            : isSet(Key::Scene23TableBoxCondition) ? 2
+                                                                   : 1);
+        _view["n3/button"].setVisible(isThere(Key::Scene23TableBoxButtonCondition));
+        _view["n3/piece"].setVisible(isThere(Key::Scene23TableBoxBoardCondition));
         _view["n1"].setVisible(nestIsUp);
         _view["n13"].setVisible(!nestIsUp);
+        _view["n13/chisel"].setVisible(isThere(Key::Scene23NestChiselCondition));
         _view["n2"].setPage(oldManIsHelped());
     }
 
@@ -61,7 +66,11 @@ private:
 
     void groundbirdnestpartwindow() {
         const ui::Object nest = openCloseUp("CJ2-3_Component_2063_lv02");
-        pickUp({.item = nest["n1"], .key = Key::Scene23NestChiselCondition, .tool = chisel, .hint = 36});
+        pickUp({.item = nest["n1"],
+                .key = Key::Scene23NestChiselCondition,
+                .tool = chisel,
+                .hint = 36,
+                .then = [this] { Allitemcondition(); }});
     }
 
     void chairpartwindow() {
@@ -87,8 +96,9 @@ private:
                         }});
 
         tablebox.setPage(isSet(Key::Scene23TableBoxCondition));
-        tablebox["n13"].onTap([this, tablebox] { boxgamepartwindow(*this, tablebox); });
-        const Action taken = [] {
+        tablebox["n13"].onTap([this, tablebox] { boxgamepartwindow(*this, showDone(tablebox)); });
+        const Action taken = [this] {
+            Allitemcondition();
             if (!isThere(Key::Scene23TableBoxButtonCondition) && !isThere(Key::Scene23TableBoxBoardCondition))
                 hintDone(42);
         };

@@ -16,6 +16,7 @@ private:
         _view["n1/pole"].setVisible(isThere(Key::Scene25BoatStickCondition));
         _view["n1/pail"].setVisible(isThere(Key::Scene25BoatBarrelCondition));
         _view["n1/chest"].setPage(isSet(Key::Scene25BoatBoxCondition));
+        _view["n1/chest/crank"].setVisible(isThere(Key::Scene25BoatBoxHandleCondition));
     }
 
     void setUp() override {
@@ -32,7 +33,11 @@ private:
         punishWrongTaps(boat);
         pickUp({.item = boat["n6"], .key = Key::Scene25BoatStickCondition, .tool = pole, .then = refresh});
         pickUp({.item = boat["n7"], .key = Key::Scene25BoatBarrelCondition, .tool = barrel, .then = refresh});
-        pickUp({.item = box["n10"], .key = Key::Scene25BoatBoxHandleCondition, .tool = crank, .hint = 49});
+        pickUp({.item = box["n10"],
+                .key = Key::Scene25BoatBoxHandleCondition,
+                .tool = crank,
+                .hint = 49,
+                .then = refresh});
         box.setPage(isSet(Key::Scene25BoatBoxCondition));
         box.onTap([this, box] {
             if (!isSet(Key::Scene25BoatBoxCondition)) lockpartwindow(box);
