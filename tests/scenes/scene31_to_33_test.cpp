@@ -60,6 +60,30 @@ TEST_F(Play, Scene31BoxHidesTheBrushUntilItOpensOnce) {
     EXPECT_THAT(game.takeSounds(), Contains(HasSubstr("openbox")).Times(1));
 }
 
+TEST_F(Play, Scene31LaneShowsEachStepOfTheBoxAndTheStall) {
+    Game& game = resume(inTheLane);
+    const auto lane = [&] {
+        return std::tuple(game.find("Scene31/n3").page(), game.find("Scene31/n3/brush").visible(),
+                          game.find("Scene31/n2/paper").page(), game.find("Scene31/n2/paper").visible(),
+                          game.find("Scene31/n2/book").page());
+    };
+    EXPECT_EQ(lane(), std::tuple(0, true, 0, true, 0));
+    walkthrough::play(game, 53.8, 53.8);
+    EXPECT_EQ(lane(), std::tuple(1, true, 0, true, 0));
+    walkthrough::play(game, 54, 55);
+    EXPECT_EQ(lane(), std::tuple(1, false, 1, true, 0));
+    walkthrough::play(game, 56, 57);
+    EXPECT_EQ(std::get<3>(lane()), false);
+    Game& later = resume({.scene = "Scene31",
+                          .keys = {{Key::Scene31FirstTalkCondition, 1}},
+                          .tools = {tool::Card},
+                          .hintsDone = 67});
+    later.press("Scene31/n2");
+    later.press("top/n1");
+    later.use(tool::Card, "top");
+    EXPECT_EQ(later.find("Scene31/n2/book").page(), 1);
+}
+
 TEST_F(Play, Scene32KeepsDoorKeyAndBoxFromTheEmptyHanded) {
     Game& game = resume({.scene = "Scene32", .tools = {tool::Button}, .hintsDone = 61});
     game.press("Scene32/n19");
