@@ -98,9 +98,15 @@ TEST_F(Play, Scene32KeepsDoorKeyAndBoxFromTheEmptyHanded) {
     EXPECT_FALSE(game.reachable("top/n4"));
     game.back();
 
+    const auto boxInTheScene = [&] {
+        return std::tuple(game.find("Scene32/n9").page(), game.find("Scene32/n9/button").visible(),
+                          game.find("Scene32/n9/rope").visible());
+    };
+    EXPECT_EQ(boxInTheScene(), std::tuple(0, false, true));
     game.press("Scene32/n9");
     for (const char* child : {"top/n4", "top/n6", "top/n13"}) EXPECT_FALSE(game.reachable(child)) << child;
     game.use(tool::Button, "top");
+    EXPECT_EQ(boxInTheScene(), std::tuple(0, true, true));
     game.press("top/n6", 3);
     EXPECT_EQ(game.find("top/n10").frame(), 4);
     EXPECT_FALSE(game.reachable("top/n4"));
@@ -110,6 +116,9 @@ TEST_F(Play, Scene32KeepsDoorKeyAndBoxFromTheEmptyHanded) {
     game.press("top/n13");
     EXPECT_TRUE(game.reachable("top/n4"));
     EXPECT_FALSE(game.reachable("top/n13"));
+    EXPECT_EQ(game.find("Scene32/n9").page(), 1);
+    game.open("top/n4");
+    EXPECT_EQ(boxInTheScene(), std::tuple(1, true, false));
 }
 
 TEST_F(Play, Scene33PressLockForgetsEverythingAfterOnePressTooMany) {
