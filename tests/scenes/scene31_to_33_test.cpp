@@ -21,6 +21,18 @@ TEST_F(Play, Scene31To33LeadFromTheSmokeToTheOpenWell) {
     walkthrough::goTo(again, "Scene33");
     EXPECT_TRUE(again.reachable("Scene33/n22"));
     EXPECT_FALSE(again.reachable("Scene33/n15"));
+    EXPECT_EQ(again.find("Scene33/n5").page(), 1);
+    EXPECT_FALSE(again.find("Scene33/n5/spade").visible());
+}
+
+TEST_F(Play, Scene33PartedPlantsShowTheSpadeUntilItIsTaken) {
+    Game& game = resume({.scene = "Scene33", .hintsDone = 59});
+    EXPECT_EQ(game.find("Scene33/n5").page(), 0);
+    game.press({"Scene33/n5", "top"});
+    EXPECT_EQ(game.find("Scene33/n5").page(), 1);
+    EXPECT_TRUE(game.find("Scene33/n5/spade").visible());
+    game.open("top/n4");
+    EXPECT_FALSE(game.find("Scene33/n5/spade").visible());
 }
 
 TEST_F(Play, Scene31BlocksSlideByTheSwipeAndOnlyIntoRoom) {
