@@ -133,6 +133,14 @@ TEST_F(Play, Scene32KeepsDoorKeyAndBoxFromTheEmptyHanded) {
     EXPECT_EQ(boxInTheScene(), std::tuple(1, true, false));
 }
 
+TEST_F(Play, Scene32DugGroundShowsTheButtonUntilItIsTaken) {
+    Game& game = resume({.scene = "Scene32", .keys = {{Key::Scene32LandCondition, 1}}, .hintsDone = 60});
+    EXPECT_TRUE(game.find("Scene32/n4/button").visible());
+    game.press("Scene32/n4");
+    game.open("top/n4");
+    EXPECT_FALSE(game.find("Scene32/n4/button").visible());
+}
+
 TEST_F(Play, Scene33PressLockForgetsEverythingAfterOnePressTooMany) {
     Game& game = resume({.scene = "Scene33", .hintsDone = 66});
     game.press({"Scene33/n8", "top/n1"});

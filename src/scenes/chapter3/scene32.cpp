@@ -27,7 +27,10 @@ private:
     }
 
     void keycondition() { _view["n1"].setVisible(isThere(Key::Scene32KeyCondition)); }
-    void landcondition() { _view["n4"].setPage(isSet(Key::Scene32LandCondition)); }
+    void landcondition() {
+        _view["n4"].setPage(isSet(Key::Scene32LandCondition));
+        _view["n4/button"].setVisible(isThere(Key::Scene32LandButtonCondition));
+    }
     void boxcondition() {
         _view["n9"].setPage(boxState() >= Open);
         _view["n9/button"].setVisible(boxState() >= Mended);
@@ -97,7 +100,11 @@ private:
         for (const char* thrust : {"shovel1", "shovel2", "shovel3", "shovel4"})
             digging.on(thrust, effect(Clip::shovelsoileffect));
         land["n4"].setTouchable(dug);
-        pickUp({.item = land["n4"], .key = Key::Scene32LandButtonCondition, .tool = button, .hint = 60});
+        pickUp({.item = land["n4"],
+                .key = Key::Scene32LandButtonCondition,
+                .tool = button,
+                .hint = 60,
+                .then = [this] { landcondition(); }});
         toolTap(*this, {.target = land,
                         .tool = tool::Spade,
                         .key = Key::Scene32LandCondition,
