@@ -21,6 +21,18 @@ TEST_F(Play, Scene31To33LeadFromTheSmokeToTheOpenWell) {
     walkthrough::goTo(again, "Scene33");
     EXPECT_TRUE(again.reachable("Scene33/n22"));
     EXPECT_FALSE(again.reachable("Scene33/n15"));
+    EXPECT_EQ(again.find("Scene33/n5").page(), 1);
+    EXPECT_FALSE(again.find("Scene33/n5/spade").visible());
+}
+
+TEST_F(Play, Scene33PartedPlantsShowTheSpadeUntilItIsTaken) {
+    Game& game = resume({.scene = "Scene33", .hintsDone = 59});
+    EXPECT_EQ(game.find("Scene33/n5").page(), 0);
+    game.press({"Scene33/n5", "top"});
+    EXPECT_EQ(game.find("Scene33/n5").page(), 1);
+    EXPECT_TRUE(game.find("Scene33/n5/spade").visible());
+    game.open("top/n4");
+    EXPECT_FALSE(game.find("Scene33/n5/spade").visible());
 }
 
 TEST_F(Play, Scene31BlocksSlideByTheSwipeAndOnlyIntoRoom) {
@@ -60,6 +72,30 @@ TEST_F(Play, Scene31BoxHidesTheBrushUntilItOpensOnce) {
     EXPECT_THAT(game.takeSounds(), Contains(HasSubstr("openbox")).Times(1));
 }
 
+TEST_F(Play, Scene31LaneShowsEachStepOfTheBoxAndTheStall) {
+    Game& game = resume(inTheLane);
+    const auto lane = [&] {
+        return std::tuple(game.find("Scene31/n3").page(), game.find("Scene31/n3/brush").visible(),
+                          game.find("Scene31/n2/paper").page(), game.find("Scene31/n2/paper").visible(),
+                          game.find("Scene31/n2/book").page());
+    };
+    EXPECT_EQ(lane(), std::tuple(0, true, 0, true, 0));
+    walkthrough::play(game, 53.8, 53.8);
+    EXPECT_EQ(lane(), std::tuple(1, true, 0, true, 0));
+    walkthrough::play(game, 54, 55);
+    EXPECT_EQ(lane(), std::tuple(1, false, 1, true, 0));
+    walkthrough::play(game, 56, 57);
+    EXPECT_EQ(std::get<3>(lane()), false);
+    Game& later = resume({.scene = "Scene31",
+                          .keys = {{Key::Scene31FirstTalkCondition, 1}},
+                          .tools = {tool::Card},
+                          .hintsDone = 67});
+    later.press("Scene31/n2");
+    later.press("top/n1");
+    later.use(tool::Card, "top");
+    EXPECT_EQ(later.find("Scene31/n2/book").page(), 1);
+}
+
 TEST_F(Play, Scene32KeepsDoorKeyAndBoxFromTheEmptyHanded) {
     Game& game = resume({.scene = "Scene32", .tools = {tool::Button}, .hintsDone = 61});
     game.press("Scene32/n19");
@@ -74,9 +110,15 @@ TEST_F(Play, Scene32KeepsDoorKeyAndBoxFromTheEmptyHanded) {
     EXPECT_FALSE(game.reachable("top/n4"));
     game.back();
 
+    const auto boxInTheScene = [&] {
+        return std::tuple(game.find("Scene32/n9").page(), game.find("Scene32/n9/button").visible(),
+                          game.find("Scene32/n9/rope").visible());
+    };
+    EXPECT_EQ(boxInTheScene(), std::tuple(0, false, true));
     game.press("Scene32/n9");
     for (const char* child : {"top/n4", "top/n6", "top/n13"}) EXPECT_FALSE(game.reachable(child)) << child;
     game.use(tool::Button, "top");
+    EXPECT_EQ(boxInTheScene(), std::tuple(0, true, true));
     game.press("top/n6", 3);
     EXPECT_EQ(game.find("top/n10").frame(), 4);
     EXPECT_FALSE(game.reachable("top/n4"));
@@ -86,6 +128,17 @@ TEST_F(Play, Scene32KeepsDoorKeyAndBoxFromTheEmptyHanded) {
     game.press("top/n13");
     EXPECT_TRUE(game.reachable("top/n4"));
     EXPECT_FALSE(game.reachable("top/n13"));
+    EXPECT_EQ(game.find("Scene32/n9").page(), 1);
+    game.open("top/n4");
+    EXPECT_EQ(boxInTheScene(), std::tuple(1, true, false));
+}
+
+TEST_F(Play, Scene32DugGroundShowsTheButtonUntilItIsTaken) {
+    Game& game = resume({.scene = "Scene32", .keys = {{Key::Scene32LandCondition, 1}}, .hintsDone = 60});
+    EXPECT_TRUE(game.find("Scene32/n4/button").visible());
+    game.press("Scene32/n4");
+    game.open("top/n4");
+    EXPECT_FALSE(game.find("Scene32/n4/button").visible());
 }
 
 TEST_F(Play, Scene33PressLockForgetsEverythingAfterOnePressTooMany) {

@@ -23,7 +23,18 @@ private:
 
     void Allitemcondition() override {
         righteyecondition();
+        tablecondition();
+        divinationstallcondition();
+    }
+
+    void tablecondition() {
         _view["n3"].setPage(isSet(Key::Scene31TableGameBoxCondition));
+        _view["n3/brush"].setVisible(isThere(Key::Scene31TableGameBoxWrittingBrushCondition));
+    }
+
+    void divinationstallcondition() {
+        _view["n2/book"].setPage(isSet(Key::Scene31DivinationstallBookCondition));
+        _view["n2/paper"].setPage(isSet(Key::Scene31DivinationstallPaperCondition));
         _view["n2/paper"].setVisible(!isSet(Key::Scene31DivinationstallPaperGetRedPacketCondition));
     }
 
@@ -77,7 +88,8 @@ private:
                 .key = Key::Scene31TableGameBoxWrittingBrushCondition,
                 .tool = brush,
                 .hint = 54,
-                .talkplay = true});
+                .talkplay = true,
+                .then = [this] { tablecondition(); }});
         box.onTap([this, box] {
             if (!isSet(Key::Scene31TableGameBoxCondition)) boxgamepartwindow(box);
         });
@@ -90,7 +102,7 @@ private:
                                            .then =
                                                [this, box] {
                                                    box.setPage(1);
-                                                   Allitemcondition();
+                                                   tablecondition();
                                                    sound().playeffect(Clip::openboxeffect);
                                                },
                                            .ending = Ending::CloseCloseUp}));
@@ -115,9 +127,10 @@ private:
                         .key = Key::Scene31DivinationstallBookCondition,
                         .otherwise = {"一张星域图"},
                         .hint = 67,
-                        .then = [chart, bookOnStall] {
+                        .then = [this, chart, bookOnStall] {
                             chart.setPage(1);
                             bookOnStall.setPage(1);
+                            divinationstallcondition();
                         }});
     }
 
@@ -131,8 +144,9 @@ private:
                             .otherwise = {"一张空白画纸"},
                             .animation = writing,
                             .hint = 55,
-                            .then = [paperOnStall] {
+                            .then = [this, paperOnStall] {
                                 paperOnStall.setPage(1);
+                                divinationstallcondition();
                                 say(wroteTheRecipe);
                             }};
         const ToolTap wrap{.tool = tool::EmptyPacket,
@@ -142,7 +156,7 @@ private:
                            .hint = 57,
                            .then = [this, paper, paperOnStall] {
                                setVisible({paper["n4/n1"], paper["n4/n3"], paperOnStall}, false);
-                               Allitemcondition();
+                               divinationstallcondition();
                            }};
         paper.onTap([this, write, wrap] { tryTool(*this, isSet(write.key) ? wrap : write); });
     }

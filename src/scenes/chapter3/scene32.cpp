@@ -27,8 +27,15 @@ private:
     }
 
     void keycondition() { _view["n1"].setVisible(isThere(Key::Scene32KeyCondition)); }
-    void landcondition() { _view["n4"].setPage(isSet(Key::Scene32LandCondition)); }
-    void boxcondition() { _view["n9"].setPage(boxState() >= Open); }
+    void landcondition() {
+        _view["n4"].setPage(isSet(Key::Scene32LandCondition));
+        _view["n4/button"].setVisible(isThere(Key::Scene32LandButtonCondition));
+    }
+    void boxcondition() {
+        _view["n9"].setPage(boxState() >= Open);
+        _view["n9/button"].setVisible(boxState() >= Mended);
+        _view["n9/rope"].setVisible(isThere(Key::Scene32BoxRopeCondition));
+    }
     void laddercondition() { _view.setPage("c2", isSet(Key::Scene32LadderCondition)); }
     void doorcondition() { _view.setPage(isSet(Key::Scene32DoorCondition)); }
     void nextscene33btnconditon() { _view["n22"].setVisible(isSet(Key::Scene32DoorCondition)); }
@@ -93,7 +100,11 @@ private:
         for (const char* thrust : {"shovel1", "shovel2", "shovel3", "shovel4"})
             digging.on(thrust, effect(Clip::shovelsoileffect));
         land["n4"].setTouchable(dug);
-        pickUp({.item = land["n4"], .key = Key::Scene32LandButtonCondition, .tool = button, .hint = 60});
+        pickUp({.item = land["n4"],
+                .key = Key::Scene32LandButtonCondition,
+                .tool = button,
+                .hint = 60,
+                .then = [this] { landcondition(); }});
         toolTap(*this, {.target = land,
                         .tool = tool::Spade,
                         .key = Key::Scene32LandCondition,
@@ -109,7 +120,11 @@ private:
         const ui::Object box = openCloseUp("CJ_3-2_Component_2087_lv02");
         box["n12"].hide();
         showBox(box);
-        pickUp({.item = box["n4"], .key = Key::Scene32BoxRopeCondition, .tool = rope, .hint = 61});
+        pickUp({.item = box["n4"],
+                .key = Key::Scene32BoxRopeCondition,
+                .tool = rope,
+                .hint = 61,
+                .then = [this] { boxcondition(); }});
         toolTap(*this, {.target = box,
                         .tool = tool::Button,
                         .key = Key::Scene32BoxCondition,
@@ -118,6 +133,7 @@ private:
                         .then =
                             [this, box] {
                                 showBox(box);
+                                boxcondition();
                                 after(0.3f, touchOn);
                             },
                         .ending = Ending::TouchStaysOff});

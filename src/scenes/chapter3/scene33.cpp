@@ -31,11 +31,17 @@ public:
 
 private:
     void Allitemcondition() override {
+        peppercondition();
         woodcondition();
         wellcondition();
         laddercondition();
         tableboxcondition();
         nextscene34btncondition();
+    }
+
+    void peppercondition() {
+        _view["n5"].setPage(isSet(Key::Scene33PepperGroundFirstClickCondition));
+        _view["n5/spade"].setVisible(isThere(Key::Scene33PepperGroundShovelCondition));
     }
 
     void woodcondition() { _view["n7"].setVisible(isThere(Key::Scene33DoorWoodCondition)); }
@@ -69,8 +75,11 @@ private:
         const bool parted = isSet(Key::Scene33PepperGroundFirstClickCondition);
         if (parted) bed.transition("t0").poseAtEnd();
         bed["n4"].setTouchable(parted);
-        pickUp(
-            {.item = bed["n4"], .key = Key::Scene33PepperGroundShovelCondition, .tool = spade, .hint = 59});
+        pickUp({.item = bed["n4"],
+                .key = Key::Scene33PepperGroundShovelCondition,
+                .tool = spade,
+                .hint = 59,
+                .then = [this] { peppercondition(); }});
         bed.onTap([this, bed] {
             if (!isSet(Key::Scene33PepperGroundFirstClickCondition)) start(partThePlants(bed));
         });
@@ -81,6 +90,7 @@ private:
         sound().playeffect(Clip::movegrasseffect);
         co_await bed.transition("t0").play();
         save(Key::Scene33PepperGroundFirstClickCondition, 1);
+        peppercondition();
         bed["n4"].setTouchable(true);
         touchOn();
     }

@@ -35,6 +35,7 @@ private:
     void chesscomcondition() {
         _view["n6"].setPage(isSet(Key::Scene34ChessComCondition));
         _view["n6/box"].setPage(isSet(Key::Scene34ChessComBoxCondition));
+        _view["n6/box/key"].setVisible(isThere(Key::Scene34ChessComBoxKeyCondition));
     }
 
     void ironboxcondition() {
@@ -150,8 +151,11 @@ private:
         boxcom.onTap([this, boxcom] {
             if (!isSet(Key::Scene34ChessComBoxCondition)) rewardboxpartwindow(boxcom);
         });
-        pickUp(
-            {.item = boxcom["n5"], .key = Key::Scene34ChessComBoxKeyCondition, .tool = tubeKey, .hint = 76});
+        pickUp({.item = boxcom["n5"],
+                .key = Key::Scene34ChessComBoxKeyCondition,
+                .tool = tubeKey,
+                .hint = 76,
+                .then = [this] { chesscomcondition(); }});
     }
 
     void methodpartwindow() {
