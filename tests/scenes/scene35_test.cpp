@@ -38,27 +38,6 @@ TEST_F(Play, Scene35TheBedBoxNeedsBothTheNoteAndTheWall) {
     }
 }
 
-TEST_F(Play, Scene34And35KeysInOpenedBoxesLeaveTheSceneWhenTaken) {
-    const struct {
-        Progress progress;
-        const char *box, *inScene, *key;
-    } boxes[] = {
-        {inTheCell({{Key::Scene35BedBoxCondition, 1}}), "Scene35/n9", "Scene35/n9/key", "top/n7"},
-        {{.scene = "Scene34",
-          .keys = {{Key::Scene34ChessComCondition, 1}, {Key::Scene34ChessComBoxCondition, 1}}},
-         "Scene34/n6",
-         "Scene34/n6/box/key",
-         "top/n3/n5"},
-    };
-    for (const auto& [progress, box, inScene, key] : boxes) {
-        Game& game = resume(progress);
-        EXPECT_TRUE(game.find(inScene).visible()) << box;
-        game.press(box);
-        game.open(key);
-        EXPECT_FALSE(game.find(inScene).visible()) << box;
-    }
-}
-
 TEST_F(Play, Scene35QuittingAfterTheRescueLosesNeitherTheTalkNorTheCard) {
     Game& game = resume(inTheCell({}, {tool::TubeKey}));
     game.press("Scene35/n11");

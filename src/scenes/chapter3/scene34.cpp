@@ -35,7 +35,6 @@ private:
     void chesscomcondition() {
         _view["n6"].setPage(isSet(Key::Scene34ChessComCondition));
         _view["n6/box"].setPage(isSet(Key::Scene34ChessComBoxCondition));
-        _view["n6/box/key"].setVisible(isThere(Key::Scene34ChessComBoxKeyCondition));
     }
 
     void ironboxcondition() {
@@ -151,11 +150,8 @@ private:
         boxcom.onTap([this, boxcom] {
             if (!isSet(Key::Scene34ChessComBoxCondition)) rewardboxpartwindow(boxcom);
         });
-        pickUp({.item = boxcom["n5"],
-                .key = Key::Scene34ChessComBoxKeyCondition,
-                .tool = tubeKey,
-                .hint = 76,
-                .then = [this] { chesscomcondition(); }});
+        pickUp(
+            {.item = boxcom["n5"], .key = Key::Scene34ChessComBoxKeyCondition, .tool = tubeKey, .hint = 76});
     }
 
     void methodpartwindow() {

@@ -27,10 +27,7 @@ private:
     }
 
     void diarycondition() { _view["n7"].setPage(isSet(Key::Scene35DiaryCondition)); }
-    void bedboxcondition() {
-        _view["n9"].setPage(isSet(Key::Scene35BedBoxCondition));
-        _view["n9/key"].setVisible(isThere(Key::Scene35BedBoxKeyCondition));
-    }
+    void bedboxcondition() { _view["n9"].setPage(isSet(Key::Scene35BedBoxCondition)); }
 
     void wallboxcondition() {
         _view["n1"].setPage(isSet(Key::Scene35WallBoxCondition));
@@ -124,11 +121,7 @@ private:
                   .solved = successDelay(*this, {.sound = Clip::openboxeffect,
                                                  .key = Key::Scene35BedBoxCondition,
                                                  .then = swingOpen(box)})});
-        pickUp({.item = box["n7"],
-                .key = Key::Scene35BedBoxKeyCondition,
-                .tool = smallKey,
-                .hint = 74,
-                .then = [this] { bedboxcondition(); }});
+        pickUp({.item = box["n7"], .key = Key::Scene35BedBoxKeyCondition, .tool = smallKey, .hint = 74});
     }
 
     void diarypartwindow() {
