@@ -73,7 +73,7 @@ protected:
     /// The card that closes a chapter may already have led into the next one, which has tools of its own.
     void expectNoDeadEnd(Game& game) {
         game.tidyUp();
-        if (game.currentHint() > kChapters[chapter].nextHint) return;
+        if (walkthrough::playedBeyond(game, kChapters[chapter].lastStep)) return;
         finishChapter(game, chapter);
         if (chapter == 3) walkthrough::goTo(game, "Scene51");
     }

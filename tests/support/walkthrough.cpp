@@ -30,10 +30,12 @@ Way firstWay(Game& game, const std::string& goal) {
     throw std::runtime_error("no way from " + game.scene() + " to " + goal);
 }
 
+bool isDone(Game& game, const Step& step) {
+    return step.key ? game.state(step.key) >= step.state : game.hintIsDone(static_cast<int>(step.order));
+}
+
 void playStep(Game& game, const std::string& scene, const Step& step, Puzzles puzzles) try {
-    const auto done = [&] {
-        return step.key ? game.state(step.key) >= step.state : game.hintIsDone(static_cast<int>(step.order));
-    };
+    const auto done = [&] { return isDone(game, step); };
     game.tidyUp();
     if (!done()) goTo(game, scene);
     if (!done()) (puzzles == Puzzles::Skip && step.skip ? step.skip : step.play)(game);
@@ -64,6 +66,11 @@ void goTo(Game& game, const std::string& scene) {
 void play(Game& game, double first, double last, Puzzles puzzles) {
     for (const auto& [order, entry] : chart().steps)
         if (order >= first && order <= last) playStep(game, entry.first, entry.second, puzzles);
+}
+
+bool playedBeyond(Game& game, double order) {
+    return std::any_of(chart().steps.upper_bound(order), chart().steps.end(),
+                       [&](const auto& entry) { return isDone(game, entry.second.second); });
 }
 
 void playScene(Game& game, double last, Puzzles puzzles) {

@@ -42,6 +42,8 @@ void goTo(Game& game, const std::string& scene);
 enum class Puzzles { Solve, Skip };
 /// Plays every step from `first` up to and including `last` that is not done yet.
 void play(Game& game, double first, double last, Puzzles puzzles = Puzzles::Solve);
+/// Whether any step that comes after `order` is done already.
+bool playedBeyond(Game& game, double order);
 /// Plays all the steps of the scene that the game is in, up to and including `last`.
 void playScene(Game& game, double last = 1000, Puzzles puzzles = Puzzles::Solve);
 

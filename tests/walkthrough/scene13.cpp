@@ -11,6 +11,13 @@ auto take(const char* hotspot, const char* item) {
     };
 }
 
+/// The two peppers go into the machine in either order: this puts in whichever is still in hand.
+void addPepper(Game& game) {
+    const auto held = game.tools();
+    const bool red = std::ranges::find(held, tool::RedPepper) != held.end();
+    use(red ? tool::RedPepper : tool::GreenPepper, "Scene13/n8", "top/n1")(game);
+}
+
 const walkthrough::Scene yard{
     "Scene13",
     {{"Scene12", "n13"}, {"Scene14", "n14"}, {"Scene15", "n14"}},
@@ -26,8 +33,8 @@ const walkthrough::Scene yard{
         {10, Key::Scene13ToolBoxSawCondition, 2, take("Scene13/n2", "top/n4")},
         {11.2, Key::Scene13RedPepperCondition, 2, take("Scene13/n20", "top/n1")},
         {11.4, Key::Scene13GreenPepperCondition, 2, take("Scene13/n20", "top/n2")},
-        {11.6, Key::Scene13PopcornmachineCloseCondition, 1, use(tool::RedPepper, "Scene13/n8", "top/n1")},
-        {12, Key::Scene13PopcornmachineCloseCondition, 2, use(tool::GreenPepper, "Scene13/n8", "top/n1")},
+        {11.6, Key::Scene13PopcornmachineCloseCondition, 1, addPepper},
+        {12, Key::Scene13PopcornmachineCloseCondition, 2, addPepper},
         {12.5, Key::Scene13BucketCondition, 2, [](Game& game) { game.open("Scene13/n7"); }},
         {13, Key::Scene13PopcornmachineBucketCondition, 1, use(tool::IronBucket, "Scene13/n8", "top/n11")},
         {13.5, Key::Scene13PopPopcornmachineFireWoodCondition, 1,
