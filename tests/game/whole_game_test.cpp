@@ -156,7 +156,7 @@ TEST_P(Monkey, BreaksNothingAndLeavesNoDeadEnd) {
             expectNoDeadEnd(restart());
         });
     }
-    std::printf("%ld actions from %d starts\n", made, starts);
+    std::printf("%ld actions from %d starts on %zu saves\n", made, starts, stores.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, kEveryShare);
