@@ -73,7 +73,9 @@ protected:
     /// The card that closes a chapter may already have led into the next one, which has tools of its own.
     void expectNoDeadEnd(Game& game) {
         game.tidyUp();
-        if (walkthrough::playedBeyond(game, kChapters[chapter].lastStep)) return;
+        if (game.currentHint() > kChapters[chapter].nextHint ||
+            walkthrough::playedBeyond(game, kChapters[chapter].lastStep))
+            return;
         finishChapter(game, chapter);
         if (chapter == 3) walkthrough::goTo(game, "Scene51");
     }
