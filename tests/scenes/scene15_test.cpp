@@ -82,6 +82,40 @@ TEST_F(Play, Scene15CupboardStaysShutUntilTheWallWasSeen) {
     EXPECT_TRUE(game.reachable("top/n10"));
 }
 
+TEST_F(Play, Scene15ChessCueShowsAPushBothWaysAndGoesWithTheLock) {
+    Game& game = resume({.scene = "Scene15", .keys = {{Key::Scene15WallGetClueCondition, 1}}});
+    game.press({"Scene15/n10", "top/n9"});
+    ASSERT_TRUE(game.find("top/cue").visible());
+    const auto y = [&](const char* thing) { return game.find(thing).position().y; };
+    const float down = y("top/cue/down"), up = y("top/cue/up");
+    float lowest = down, highest = up;
+    for (int step = 0; step < 40; ++step) {
+        game.wait(0.1);
+        lowest = std::max(lowest, y("top/cue/down"));
+        highest = std::min(highest, y("top/cue/up"));
+    }
+    EXPECT_GT(lowest, down + 50) << "a black piece goes down into the river";
+    EXPECT_LT(highest, up - 50) << "a red piece goes up into the river";
+    EXPECT_EQ(engine::Clock::current().idleFor(), 0);
+
+    // The pieces the phantoms start from still take their swipes.
+    for (const auto& [piece, by] : {std::pair{"top/12", 80.f}, {"top/9", -80.f}}) {
+        const float before = y(piece);
+        game.drag(piece, {0, by});
+        EXPECT_FLOAT_EQ(y(piece), before + (by > 0 ? 110 : -110)) << piece;
+        game.drag(piece, {0, -by});
+        EXPECT_FLOAT_EQ(y(piece), before) << piece;
+    }
+
+    for (int piece : {0, 3, 4, 7, 8, 10, 13, 15, 16, 18})
+        game.drag("top/" + std::to_string(piece), {0, piece % 2 ? -80.f : 80.f});
+    game.wait(0.1);
+    ASSERT_THAT(game.closeUps(), ElementsAre("CJ1-5_Component_2039_lv02", "CJ1-5_Component_2039_lv03"));
+    EXPECT_FALSE(game.find("top/cue").visible()) << "the open lock shows no more hint";
+    game.settle();
+    EXPECT_THAT(game.closeUps(), ElementsAre("CJ1-5_Component_2039_lv02"));
+}
+
 TEST_F(Play, Scene15PaperFigureGuardsTheDiaryOnce) {
     Game& game = resume({.scene = "Scene15", .keys = {{Key::Scene15CupboardCondition, 1}}});
     game.press({"Scene15/n10", "top/n11"});

@@ -19,6 +19,7 @@ std::optional<int> afterStep(int inRiver, int colornum, bool down) {
 
 struct Board {
     SceneView& scene;
+    ui::Object closeUp;
     ClueGate clue;
     SuccessOnce solved;
     River groupresultdic{};
@@ -26,7 +27,10 @@ struct Board {
 
 Routine judgegameover(std::shared_ptr<Board> board) {
     co_await engine::nextFrame();
-    if (board->groupresultdic == kCombination && board->clue.open()) board->solved();
+    if (board->groupresultdic != kCombination || !board->clue.open()) co_return;
+    // The hint of how to push a piece belongs to the board that is still locked.
+    board->closeUp["cue"].hide();
+    board->solved();
 }
 
 void swipePiece(const std::shared_ptr<Board>& board, ui::Object piece, float distance) {
@@ -46,7 +50,7 @@ void swipePiece(const std::shared_ptr<Board>& board, ui::Object piece, float dis
 }  // namespace
 
 void chessLock(SceneView& scene, ui::Object closeUp, ClueGate clue, SuccessOnce solved) {
-    const auto board = std::make_shared<Board>(Board{scene, std::move(clue), std::move(solved)});
+    const auto board = std::make_shared<Board>(Board{scene, closeUp, std::move(clue), std::move(solved)});
     board->groupresultdic.fill(kNobody);
     for (int i = 0; i < 2 * std::ssize(kCombination); ++i) {
         const ui::Object piece = closeUp.childAt(i + 1);

@@ -11,4 +11,5 @@ struct ChessComponent {
 
 /// Ten pairs of chess pieces facing each other across a river, which has room for one piece of each pair.
 /// The pieces are the close-up's children after the first, and their items must be bound to `ChessComponent`.
+/// Its child `cue`, which shows how a piece is pushed, is hidden once the lock opens.
 void chessLock(SceneView& scene, ui::Object closeUp, ClueGate clue, SuccessOnce solved);
