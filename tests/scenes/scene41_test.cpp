@@ -89,16 +89,22 @@ TEST_F(Play, Scene41SymbolWheelsStopAtTheirEnds) {
 
 TEST_F(Play, Scene41GrinderKeepsTheLeafUntilThePetalComes) {
     Game& game = resume({.scene = "Scene41", .tools = {tool::SoulPetal, tool::OneLeaf}, .hintsDone = 98});
+    EXPECT_FALSE(game.find("Scene41/n9/leaf").visible());
     game.press("Scene41/n9");
     game.use(tool::OneLeaf, "top");
+    EXPECT_TRUE(game.find("Scene41/n9/leaf").visible());
 
     Game& again = restart();
+    EXPECT_TRUE(again.find("Scene41/n9/leaf").visible());
+    EXPECT_FALSE(again.find("Scene41/n9/petal").visible());
     again.press("Scene41/n9");
     EXPECT_EQ(again.find("top/n8").alpha(), 1);
     EXPECT_EQ(again.find("top/n7").alpha(), 0);
     again.use(tool::SoulPetal, "top");
     EXPECT_THAT(again.tools(), ElementsAre(tool::GroundPowder));
     EXPECT_TRUE(again.hintIsDone(98));
+    for (const auto each : {"Scene41/n9/leaf", "Scene41/n9/petal"})
+        EXPECT_FALSE(again.find(each).visible()) << each;
     again.back();
     again.press("Scene41/n9");
     EXPECT_EQ(again.find("top/n8").alpha(), 0);

@@ -11,6 +11,7 @@ TEST_F(Play, Scene44WakingEndsTheCorridorsDreamAndTheCaveGivesUpItsTools) {
     Game& game = resume({.scene = "Scene44", .keys = {{Key::Scene45FirstEnterTalkCondition, 1}}});
     EXPECT_EQ(game.state(Key::Scene42DreamRealityCondition), 1);
     EXPECT_EQ(game.readTalk().size(), 2u);
+    EXPECT_TRUE(game.find("Scene44/n9/hand").visible());
 
     walkthrough::playScene(game, 89.9);
     EXPECT_FALSE(game.hintIsDone(90));
@@ -20,6 +21,7 @@ TEST_F(Play, Scene44WakingEndsTheCorridorsDreamAndTheCaveGivesUpItsTools) {
 
     Game& again = restart();
     EXPECT_FALSE(again.talk());
+    EXPECT_FALSE(again.find("Scene44/n9/hand").visible());
     again.press("Scene44/n4");
     for (const auto gone : {"top/n1/n3", "top/n1/n4", "top/n1/n14"})
         EXPECT_FALSE(again.reachable(gone)) << gone;

@@ -16,13 +16,19 @@ constexpr int kDiaryPages = 4;
 struct Ingredient {
     int tool;
     SaveKey inGrinder;
-    const char* image;
+    const char* image;  ///< in the close-up
+    const char* inScene;
 };
 
 constexpr std::array<Ingredient, 2> kIngredients{{
-    {tool::SoulPetal, Key::Scene41GrinderFlowerCondition, "n7"},
-    {tool::OneLeaf, Key::Scene41GrinderGrassCondition, "n8"},
+    {tool::SoulPetal, Key::Scene41GrinderFlowerCondition, "n7", "n9/petal"},
+    {tool::OneLeaf, Key::Scene41GrinderGrassCondition, "n8", "n9/leaf"},
 }};
+
+/// Put in, and waiting for the other.
+bool waiting(const Ingredient& ingredient) {
+    return isSet(ingredient.inGrinder) && !isSet(Key::Scene41GrinderFinishCondition);
+}
 
 int ceilBox() {
     return stateOf(Key::Scene41CeilBoxCondition);
@@ -37,6 +43,7 @@ private:
         ceilboxcondition();
         dollcondition();
         wallboxcondition();
+        grindercondition();
     }
 
     void ceilboxcondition() {
@@ -55,6 +62,10 @@ private:
     }
 
     void wallboxcondition() { _view["n10"].setPage(isSet(Key::Scene41WallBoxCondition)); }
+
+    void grindercondition() {
+        for (const Ingredient& each : kIngredients) _view[each.inScene].setVisible(waiting(each));
+    }
 
     void setUp() override {
         hotspot("n0", &Scene41::grasslandpartwindow);
@@ -219,8 +230,7 @@ private:
     void grinderpartwindow() {
         const ui::Object grinder = openCloseUp("CJ4-1_Component_2120_lv02");
         grinder["n2"].hide();
-        for (const Ingredient& each : kIngredients)
-            grinder[each.image].setAlpha(isSet(each.inGrinder) && !isSet(Key::Scene41GrinderFinishCondition));
+        for (const Ingredient& each : kIngredients) grinder[each.image].setAlpha(waiting(each));
         grinder.onTap([this, grinder] {
             const auto& [petal, leaf] = kIngredients;
             if (holding(petal.tool))
@@ -237,6 +247,7 @@ private:
         grinder[own.image].setAlpha(1);
         if (!isSet(other.inGrinder)) {
             save(own.inGrinder, 1);
+            grindercondition();
             return ToolUse::UseToolTimes(own.tool);
         }
         // Twice at once: it is a heavy wheel.
@@ -248,7 +259,10 @@ private:
                         .animation = grinder.transition("mo"),
                         .gives = powder,
                         .hint = 98,
-                        .then = [] { save(Key::Scene41GrinderFinishCondition, 1); }});
+                        .then = [this] {
+                            save(Key::Scene41GrinderFinishCondition, 1);
+                            grindercondition();
+                        }});
     }
 };
 

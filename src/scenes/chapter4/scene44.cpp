@@ -27,6 +27,7 @@ private:
     void Allitemcondition() override {
         _view["n2/petal"].setVisible(isThere(Key::Scene44FlowerPartCondition));
         _view["n3/leaf"].setVisible(isThere(Key::Scene44GrassPartCondition));
+        _view["n9/hand"].setVisible(isThere(Key::Scene44SkeletonShortPointerCondition));
         _view["n4"].setPage(isSet(Key::Scene44BoxCondition));
         _view["n4/gloves"].setVisible(isThere(Key::Scene44BoxGloveCondition));
         _view["n4/block"].setVisible(isThere(Key::Scene44BoxLittleBoardCondition));
@@ -60,7 +61,8 @@ private:
         pickUp({.item = skeleton["n1"],
                 .key = Key::Scene44SkeletonShortPointerCondition,
                 .tool = shortHand,
-                .hint = 94});
+                .hint = 94,
+                .then = [this] { Allitemcondition(); }});
         caption(skeleton["n2"], "坏了的怀表，已经不动了");
         caption(skeleton["n3"], "一具已经腐朽的骷髅");
     }
