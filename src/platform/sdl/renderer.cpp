@@ -3,10 +3,22 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <limits>
+
 #include "platform/ui/stage.h"
 
 namespace sdl {
 namespace {
+
+/// What a live frame spends, at most, on waiting for pictures that should show and on handing pictures to the
+/// graphics device (about 4 ms a screenful). What does not fit comes in the next frames.
+constexpr auto kLongestWait = std::chrono::milliseconds(5);
+constexpr long kPixelsPerFrame = 1'000'000;
+/// Pictures of closed views kept for when they open again: the tool window, the faces in a talk, the props of
+/// a close-up opened again. About 12 MiB; a picture larger than a third of that is not kept.
+constexpr long kKeptPixels = 3'000'000;
+/// A picture that has not been drawn for this long, while its view stays open, gives up its memory.
+constexpr double kIdleSeconds = 2;
 
 Uint8 byteOf(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
@@ -27,7 +39,7 @@ Matrix fitDesign(Vec2 screen) {
 }
 
 Renderer::Renderer(SDL_Renderer* target, Pace pace)
-    : target_(target), mayBeLateBelow_(pace == Pace::Live ? 0.3f : 0) {
+    : target_(target), live_(pace == Pace::Live), mayBeLateBelow_(live_ ? 0.3f : 0) {
 #ifdef __GLIBC__
     // Otherwise each decoding thread's heap keeps its picture's memory long after the picture has gone.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -55,30 +67,78 @@ void Renderer::draw(Vec2 shake) {
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
 }
 
-/// Releases the pictures of closed views, and decodes those of new ones side by side. A frame waits only for
-/// the pictures that would be missed: one that is just beginning to fade in may come a frame or two late.
+void Renderer::forgetTextures() {
+    uploads_.clear();
+    kept_.clear();
+    keptPixels_ = 0;
+}
+
+/// Releases the pictures of closed views and those long out of sight, and decodes new ones side by side. A
+/// live frame waits only a little, and only for pictures that would be missed: one that is just beginning to
+/// fade in may come a frame or two late, and so may one that takes longer than that to decode.
 void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
-    std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+    const double now = engine::Clock::current().now();
+    for (auto entry = uploads_.begin(); entry != uploads_.end();) {
+        Upload& upload = entry->second;
+        const bool closed = entry->first.expired();
+        if (!closed && (upload.lastDrawn > now - kIdleSeconds || upload.resource.empty())) {
+            ++entry;
+            continue;
+        }
+        if (upload.texture && !upload.resource.empty()) keep(upload.resource, std::move(upload.texture));
+        if (closed)
+            entry = uploads_.erase(entry);
+        else
+            (entry++)->second = {.resource = std::move(upload.resource), .revision = -1};
+    }
     for (const auto& sprite : sprites) {
         const engine::Texture& texture = *sprite.texture;
         const auto [entry, isNew] = uploads_.try_emplace(sprite.texture);
         Upload& upload = entry->second;
+        upload.lastDrawn = now;
         if (!isNew && upload.revision == texture.revision()) continue;
         upload.revision = texture.revision();
-        if (texture.resource().empty())
+        upload.resource = texture.resource();
+        if (upload.resource.empty())
             upload.texture = makeTexture(texture.pixels());
-        else
-            upload.decoding = std::async(std::launch::async, engine::decodePicture, texture.resource());
+        else if (!(upload.texture = takeKept(upload.resource)))
+            upload.decoding = decoder_.decode(upload.resource);
     }
-    for (const auto& sprite : sprites) {
-        Upload& upload = uploads_[sprite.texture];
-        if (!upload.decoding.valid()) continue;
-        if (sprite.tint.a > mayBeLateBelow_ ||
-            upload.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            upload.texture = makeTexture(upload.decoding.get());
-        else
-            engine::Clock::current().requestRedraw();
-    }
+
+    const auto deadline = std::chrono::steady_clock::now() + (live_ ? kLongestWait : std::chrono::hours(1));
+    long budget = live_ ? kPixelsPerFrame : std::numeric_limits<long>::max();
+    for (const bool due : {true, false})
+        for (const auto& sprite : sprites) {
+            Upload& upload = uploads_[sprite.texture];
+            if (!upload.decoding || (sprite.tint.a > mayBeLateBelow_) != due) continue;
+            if (due) decoder_.hurry(*upload.decoding);
+            if (budget > 0 && (due ? upload.decoding->waitUntil(deadline) : upload.decoding->ready())) {
+                const engine::Pixels pixels = std::exchange(upload.decoding, nullptr)->take();
+                budget -= long(pixels.width) * pixels.height;
+                upload.texture = makeTexture(pixels);
+            } else {
+                engine::Clock::current().requestRedraw();
+            }
+        }
+}
+
+void Renderer::keep(std::string resource, std::shared_ptr<SDL_Texture> texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+    const long pixels = long(width) * height;
+    if (pixels > kKeptPixels / 3) return;
+    kept_.push_back({std::move(resource), std::move(texture), pixels});
+    for (keptPixels_ += pixels; keptPixels_ > kKeptPixels; kept_.pop_front())
+        keptPixels_ -= kept_.front().pixels;
+}
+
+std::shared_ptr<SDL_Texture> Renderer::takeKept(const std::string& resource) {
+    const auto found = std::ranges::find(kept_, resource, &Kept::resource);
+    if (found == kept_.end()) return nullptr;
+    auto texture = std::move(found->texture);
+    keptPixels_ -= found->pixels;
+    kept_.erase(found);
+    return texture;
 }
 
 std::shared_ptr<SDL_Texture> Renderer::makeTexture(const engine::Pixels& pixels) const {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <future>
+#include <deque>
 #include <map>
 
+#include "platform/sdl/decoder.h"
 #include "platform/ui/layout.h"
 
 struct SDL_Renderer;
@@ -16,7 +17,8 @@ Matrix fitDesign(Vec2 screen);
 /// Draws the stage with an SDL renderer, in a window or into memory.
 class Renderer {
 public:
-    /// A window would rather keep its pace than wait for a picture that is still faint; a screenshot waits.
+    /// A window keeps its pace: it waits only briefly for a picture that should show, and not at all for one
+    /// still faint, and draws it when it comes. A screenshot waits for everything.
     enum class Pace { Live, Still };
 
     explicit Renderer(SDL_Renderer* target, Pace pace = Pace::Live);
@@ -24,24 +26,37 @@ public:
     /// `shake` is how far the camera has moved, in design pixels.
     void draw(Vec2 shake);
     /// After the graphics device has lost its textures.
-    void forgetTextures() { uploads_.clear(); }
+    void forgetTextures();
 
 private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
-        std::future<engine::Pixels> decoding;
+        std::shared_ptr<Decoder::Job> decoding;
+        std::string resource;
         int revision = 0;
+        double lastDrawn = 0;  ///< on the game's clock
+    };
+    struct Kept {
+        std::string resource;
+        std::shared_ptr<SDL_Texture> texture;
+        long pixels;
     };
 
     void upload(const std::vector<ui::Sprite>& sprites);
+    void keep(std::string resource, std::shared_ptr<SDL_Texture> texture);
+    std::shared_ptr<SDL_Texture> takeKept(const std::string& resource);
     std::shared_ptr<SDL_Texture> makeTexture(const engine::Pixels& pixels) const;
     void drawSprite(const ui::Sprite& sprite, const Matrix& view, const Rect& frame);
 
     SDL_Renderer* target_;
+    bool live_;
     float mayBeLateBelow_;
     ui::Fonts fonts_;
     std::shared_ptr<engine::Texture> white_;
     std::map<std::weak_ptr<engine::Texture>, Upload, std::owner_less<>> uploads_;
+    std::deque<Kept> kept_;  ///< the most recently released last
+    long keptPixels_ = 0;
+    Decoder decoder_{3};
 };
 
 }  // namespace sdl

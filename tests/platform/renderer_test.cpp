@@ -1,0 +1,106 @@
+#include <SDL.h>
+
+#include <latch>
+
+#include "platform/sdl/renderer.h"
+#include "support/workshop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// One thread, held on its first job until the test lets it go, noting what it decodes.
+struct HeldDecoder {
+    std::latch go{1};
+    std::mutex mutex;
+    std::vector<std::string> decoded;
+    sdl::Decoder decoder{1, [this](const std::string& resource) {
+                             go.wait();
+                             if (resource == "broken") throw std::runtime_error("cannot decode broken");
+                             const std::scoped_lock lock(mutex);
+                             decoded.push_back(resource);
+                             return engine::Pixels(1, 1);
+                         }};
+};
+
+}  // namespace
+
+TEST(Decoder, PicturesWantedOnScreenGoFirstAndDroppedOnesAreSkipped) {
+    HeldDecoder held;
+    const auto first = held.decoder.decode("first");
+    std::this_thread::sleep_for(20ms);  // the thread has taken it and waits
+    const auto ahead = held.decoder.decode("ahead");
+    auto dropped = held.decoder.decode("dropped");
+    const auto wanted = held.decoder.decode("wanted");
+    held.decoder.hurry(*wanted);
+    dropped.reset();
+    EXPECT_FALSE(wanted->ready());
+    held.go.count_down();
+    ASSERT_TRUE(ahead->waitUntil(std::chrono::steady_clock::now() + 5s));
+    EXPECT_THAT(held.decoded, ElementsAre("first", "wanted", "ahead"));
+    EXPECT_TRUE(first->ready() && wanted->ready());
+}
+
+TEST(Decoder, WhatDecodingThrowsComesWithThePicture) {
+    HeldDecoder held;
+    held.go.count_down();
+    const auto broken = held.decoder.decode("broken");
+    ASSERT_TRUE(broken->waitUntil(std::chrono::steady_clock::now() + 5s));
+    EXPECT_THROW(broken->take(), std::runtime_error);
+    EXPECT_EQ(held.decoder.decode("fine")->take().width, 1) << "the thread lives on";
+}
+
+/// A window's renderer, drawing into memory.
+class LiveRenderer : public Workshop {
+protected:
+    uint32_t colourAt(Vec2 point) {
+        renderer.draw({});
+        SDL_RenderFlush(target.get());
+        return pixels.argb[int(point.y) * pixels.width + int(point.x)] & 0xffffff;
+    }
+
+    static bool isRed(uint32_t colour) { return colour >> 16 > 0xf0 && (colour & 0xffff) < 0x1010; }
+    static bool isFaintRed(uint32_t colour) { return colour >> 16 > 0x20 && colour >> 16 < 0x60; }
+
+    /// Frames drawn until the point shows the colour; each leaves the screen to be drawn again until it does.
+    int framesUntil(Vec2 point, bool (*shows)(uint32_t) = isRed) {
+        for (int frame = 1; frame <= 200; ++frame) {
+            host->platform.takeRedraw();
+            if (shows(colourAt(point))) return frame;
+            EXPECT_TRUE(host->platform.takeRedraw()) << "a picture left out must be drawn again";
+            std::this_thread::sleep_for(2ms);
+        }
+        return 0;
+    }
+
+    engine::Pixels pixels{750, 1334};
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), 750, 1334, 32, 750 * 4,
+                                           SDL_PIXELFORMAT_XRGB8888),
+        SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+    sdl::Renderer renderer{target.get()};
+};
+
+TEST_F(LiveRenderer, PicturesComeBackAfterBeingPutAwayOrClosed) {
+    constexpr Vec2 kInside{350, 350};
+    const auto showBox = [&] { return ui::root().addChild(ui::create("p", "c")); };
+    ui::Object box = show("<circle ui:name='box' cx='350' cy='350' r='150' fill='#f00'/>");
+    box.setAlpha(0.15f);
+    EXPECT_GT(framesUntil(kInside, isFaintRed), 0) << "a faint picture is never waited for";
+    box.setAlpha(1);
+    EXPECT_EQ(framesUntil(kInside), 1);
+
+    box.hide();
+    EXPECT_FALSE(isRed(colourAt(kInside)));
+    wait(3);  // long enough out of sight for it to give up its memory
+    EXPECT_FALSE(isRed(colourAt(kInside)));
+    box.show();
+    EXPECT_GT(framesUntil(kInside), 0) << "put away while hidden";
+
+    box.dispose();
+    EXPECT_FALSE(isRed(colourAt(kInside)));
+    box = showBox();
+    EXPECT_EQ(framesUntil(kInside), 1) << "a view opened again shows at once";
+}
