@@ -80,7 +80,13 @@ protected:
         SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
-    sdl::Renderer renderer{target.get()};
+    std::mutex mutex;
+    std::map<std::string, int> decoded;
+    sdl::Renderer renderer{target.get(), sdl::Renderer::Pace::Live, [this](const std::string& resource) {
+                               const std::scoped_lock lock(mutex);
+                               ++decoded[resource];
+                               return engine::decodePicture(resource);
+                           }};
 };
 
 TEST_F(LiveRenderer, PicturesComeBackAfterBeingPutAwayOrClosed) {
@@ -103,4 +109,36 @@ TEST_F(LiveRenderer, PicturesComeBackAfterBeingPutAwayOrClosed) {
     EXPECT_FALSE(isRed(colourAt(kInside)));
     box = showBox();
     EXPECT_EQ(framesUntil(kInside), 1) << "a view opened again shows at once";
+}
+
+TEST_F(LiveRenderer, PicturesThatComeBackOutlastThoseSeenOnce) {
+    std::string crowd;
+    for (int i = 0; i < 8; ++i)
+        crowd += "<circle ui:name='c" + std::to_string(i) + "' cx='375' cy='" + std::to_string(380 + 80 * i) +
+                 "' r='375' fill='#" + std::to_string(i) + "0" + std::to_string(i) + "'/>";
+    draw("lumo/p/crowd.svg", crowd);
+    ui::Object box = show("<circle cx='350' cy='350' r='150' fill='#f00'/>");
+    const auto shown = [&](const std::string& item) {
+        const ui::Object object = ui::root().addChild(ui::create("p", item));
+        framesUntil({0, 0}, [](uint32_t) { return true; });
+        while (host->platform.takeRedraw()) colourAt({0, 0});
+        return object;
+    };
+    const auto decodes = [&] {
+        const std::scoped_lock lock(mutex);
+        int total = 0;
+        for (const auto& [resource, times] : decoded) total += times;
+        return total;
+    };
+    framesUntil({350, 350});
+    ASSERT_EQ(decodes(), 1);
+    box.dispose();
+    box = shown("c");
+    EXPECT_EQ(decodes(), 1) << "kept when its view closed";
+    box.dispose();
+    shown("crowd").dispose();
+    EXPECT_EQ(decodes(), 9);
+    colourAt({0, 0});
+    box = shown("c");
+    EXPECT_EQ(decodes(), 9) << "the crowd, seen once, made room first";
 }

@@ -14,9 +14,9 @@ namespace {
 /// graphics device (about 4 ms a screenful). What does not fit comes in the next frames.
 constexpr auto kLongestWait = std::chrono::milliseconds(5);
 constexpr long kPixelsPerFrame = 1'000'000;
-/// Pictures of closed views kept for when they open again: the tool window, the faces in a talk, the props of
-/// a close-up opened again. About 12 MiB; a picture larger than a third of that is not kept.
-constexpr long kKeptPixels = 3'000'000;
+/// Pictures of closed views kept for when they open again: the windows of tools and hints, the faces in a
+/// talk, the curtain between scenes. About 16 MiB, and those that have come back before are the last to go.
+constexpr long kKeptPixels = 4'000'000;
 /// A picture that has not been drawn for this long, while its view stays open, gives up its memory.
 constexpr double kIdleSeconds = 2;
 
@@ -38,8 +38,11 @@ Matrix fitDesign(Vec2 screen) {
     return {scale, 0, 0, scale, std::floor(bars.x), std::floor(bars.y)};
 }
 
-Renderer::Renderer(SDL_Renderer* target, Pace pace)
-    : target_(target), live_(pace == Pace::Live), mayBeLateBelow_(live_ ? 0.3f : 0) {
+Renderer::Renderer(SDL_Renderer* target, Pace pace, Decoder::Decode decode)
+    : target_(target),
+      live_(pace == Pace::Live),
+      mayBeLateBelow_(live_ ? 0.3f : 0),
+      decoder_(3, std::move(decode)) {
 #ifdef __GLIBC__
     // Otherwise each decoding thread's heap keeps its picture's memory long after the picture has gone.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -126,13 +129,20 @@ void Renderer::keep(std::string resource, std::shared_ptr<SDL_Texture> texture) 
     int width = 0, height = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
     const long pixels = long(width) * height;
-    if (pixels > kKeptPixels / 3) return;
+    released_.insert(resource);
+    if (pixels > kKeptPixels / 2) return;
     kept_.push_back({std::move(resource), std::move(texture), pixels});
-    for (keptPixels_ += pixels; keptPixels_ > kKeptPixels; kept_.pop_front())
-        keptPixels_ -= kept_.front().pixels;
+    for (keptPixels_ += pixels; keptPixels_ > kKeptPixels;) {
+        auto gone =
+            std::ranges::find_if(kept_, [&](const Kept& kept) { return !regulars_.contains(kept.resource); });
+        if (gone == kept_.end()) gone = kept_.begin();
+        keptPixels_ -= gone->pixels;
+        kept_.erase(gone);
+    }
 }
 
 std::shared_ptr<SDL_Texture> Renderer::takeKept(const std::string& resource) {
+    if (released_.contains(resource)) regulars_.insert(resource);
     const auto found = std::ranges::find(kept_, resource, &Kept::resource);
     if (found == kept_.end()) return nullptr;
     auto texture = std::move(found->texture);

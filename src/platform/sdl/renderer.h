@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "platform/sdl/decoder.h"
 #include "platform/ui/layout.h"
@@ -21,7 +22,8 @@ public:
     /// still faint, and draws it when it comes. A screenshot waits for everything.
     enum class Pace { Live, Still };
 
-    explicit Renderer(SDL_Renderer* target, Pace pace = Pace::Live);
+    explicit Renderer(SDL_Renderer* target, Pace pace = Pace::Live,
+                      Decoder::Decode decode = engine::decodePicture);
 
     /// `shake` is how far the camera has moved, in design pixels.
     void draw(Vec2 shake);
@@ -56,7 +58,8 @@ private:
     std::map<std::weak_ptr<engine::Texture>, Upload, std::owner_less<>> uploads_;
     std::deque<Kept> kept_;  ///< the most recently released last
     long keptPixels_ = 0;
-    Decoder decoder_{3};
+    std::set<std::string, std::less<>> released_, regulars_;  ///< regulars have come back once released
+    Decoder decoder_;
 };
 
 }  // namespace sdl
