@@ -22,36 +22,45 @@ double mebibytes(const std::string& field) {
 
 }  // namespace
 
-/// The argument N draws only every Nth changed frame, to get through sooner; what is loaded is the same.
+/// The argument N draws only every Nth changed frame, to get through sooner; what is loaded is the same. The
+/// game is played through twice in one process, so that whatever grows from one playthrough to the next
+/// shows.
 int main(int argc, char** argv) {
     const int stride = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Renderer* target = SDL_CreateRenderer(SDL_CreateWindow("bench", 0, 0, 750, 1334, 0), -1, 0);
     if (!target) return 1;
-    const TempFolder saves;
     sdl::Mixer mixer;
-    Game game({.saveFolder = saves.path(), .printLog = false, .realDevices = true});
     sdl::Renderer renderer(target);
 
     std::vector<double> times;
     std::map<std::string, double> slowest;
-    int changed = 0;
-    game.onFrame = [&] {
-        if (!game.platform().takeRedraw() || changed++ % stride != 0) return;
-        renderer.draw(game.platform().shake());
-        SDL_RenderPresent(target);
-        times.push_back(std::chrono::duration<double, std::milli>(Time::now() - game.frameStart()).count());
-        slowest[game.scene()] = std::max(slowest[game.scene()], times.back());
-    };
+    int held = 0;
+    for (const char* playthrough : {"first", "second"}) {
+        const TempFolder saves;
+        Game game({.saveFolder = saves.path(), .printLog = false, .realDevices = true});
+        int changed = 0;
+        game.onFrame = [&] {
+            if (!game.platform().takeRedraw() || changed++ % stride != 0) return;
+            if (!renderer.draw(game.platform().shake())) {
+                ++held;
+                return;
+            }
+            SDL_RenderPresent(target);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(Time::now() - game.frameStart()).count());
+            slowest[game.scene()] = std::max(slowest[game.scene()], times.back());
+        };
 
-    game.pressStart();
-    std::printf("memory after each chapter:");
-    for (const auto& chapter : walkthrough::kChapters) {
-        walkthrough::play(game, 0, chapter.lastStep);
-        std::printf(" %.0f", mebibytes("VmRSS:"));
+        game.pressStart();
+        std::printf("memory after each chapter of the %s playthrough:", playthrough);
+        for (const auto& chapter : walkthrough::kChapters) {
+            walkthrough::play(game, 0, chapter.lastStep);
+            std::printf(" %.0f", mebibytes("VmRSS:"));
+        }
+        walkthrough::playEnding(game, walkthrough::Ending::Revenge);
+        std::printf(" MiB; peak so far %.0f MiB\n", mebibytes("VmHWM:"));
     }
-    walkthrough::playEnding(game, walkthrough::Ending::Revenge);
-    std::printf(" MiB\npeak memory: %.0f MiB\n", mebibytes("VmHWM:"));
 
     std::ranges::sort(times);
     const auto over = [&](double limit) { return times.end() - std::ranges::upper_bound(times, limit); };
@@ -60,6 +69,7 @@ int main(int argc, char** argv) {
         "over 50 ms\n",
         times.size(), times[times.size() / 2], times[times.size() * 99 / 100], times.back(), over(16.7),
         over(50));
+    std::printf("%d frames held back, showing the one before, for a picture still on its way\n", held);
     for (const auto& [scene, time] : slowest)
         if (time > 50)
             std::printf("  %s: %.0f ms\n", scene.empty() ? "outside the scenes" : scene.c_str(), time);
