@@ -41,8 +41,15 @@ TEST_F(Play, AVideoThatCannotBeReadIsLoggedAndEnds) {
     Game& game = launch();
     bool ended = false;
     video::Player::place("Prefabs/missing").play(1).then([&] { ended = true; });
-    EXPECT_THAT([&] { game.wait(0.1); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot play")));
+    // The film is read aside, so the failure comes a little later.
+    EXPECT_THAT(
+        [&] {
+            for (int frame = 0; frame < 1000; ++frame) {
+                game.wait(1.0 / 60);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot play")));
     game.wait(0.1);
     EXPECT_TRUE(ended);
 }

@@ -1,5 +1,7 @@
 #include "platform/video/player.h"
 
+#include <future>
+
 #include "platform/audio/source.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -9,18 +11,33 @@ namespace video {
 
 class Player::Playback : public engine::Animator, public std::enable_shared_from_this<Playback> {
 public:
+    /// Reading and parsing a whole film takes longer than a frame, so it is done aside while the screen that
+    /// shows it comes up; the first picture shows as soon as it is ready, and playing waits for it.
     void open(std::string file) {
         file_ = std::move(file);
-        attempt([&] { film_.emplace(engine::Resources::current().read(file_)); });
-        show(0);
+        loading_ = std::async(std::launch::async, [file = file_] {
+            return std::make_unique<Theora>(engine::Resources::current().read(file));
+        });
     }
 
+    void start() { playing_ = true; }
     void cancel() { over_ = true; }
 
-    State state() const override { return over_ ? State::Over : State::Finite; }
+    /// Loading keeps nothing waiting for it, until the film is played.
+    State state() const override {
+        if (over_) return State::Over;
+        if (playing_) return State::Finite;
+        return loading_.valid() ? State::Endless : State::Paused;
+    }
 
     void advance(float seconds) override {
         if (over_) return;
+        if (loading_.valid()) {
+            if (!playing_ && loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            attempt([&] { film_ = loading_.get(); });
+            show(0);
+        }
+        if (!playing_) return;
         time_ += seconds;
         const int due = film_ ? static_cast<int>(time_ * film_->framesPerSecond()) : 0;
         over_ = !film_ || due >= film_->frameCount();
@@ -50,10 +67,11 @@ private:
     }
 
     std::string file_;
-    std::optional<Theora> film_;
+    std::future<std::unique_ptr<Theora>> loading_;
+    std::unique_ptr<Theora> film_;
     double time_ = 0;
     int shown_ = 0;
-    bool over_ = false;
+    bool playing_ = false, over_ = false;
 };
 
 Player& Player::place(const std::string& path) {
@@ -63,6 +81,7 @@ Player& Player::place(const std::string& path) {
 
 Player::Player(std::string path) : path_(std::move(path)), playback_(std::make_shared<Playback>()) {
     playback_->open(path_ + ".ogv");
+    engine::Clock::current().add(playback_);
 }
 
 Player::~Player() {
@@ -78,7 +97,7 @@ engine::Done Player::play(float volume) {
     sound.clip = path_;
     sound.setVolume(volume);
     sound.play();
-    engine::Clock::current().add(playback_);
+    playback_->start();
     return playback_->done.then(whileAlive([&sound] { sound.stop(); }));
 }
 
