@@ -8,7 +8,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AllOf, testing::AnyOf, testing::Each, testing::Gt, testing::SizeIs;
 
 /// One thread, held on its first job until the test lets it go, noting what it decodes.
 struct HeldDecoder {
@@ -83,11 +82,9 @@ protected:
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
     std::mutex mutex;
     std::map<std::string, int> decoded;
-    std::chrono::milliseconds slowness{0};
     sdl::Renderer renderer{target.get(), sdl::Renderer::Pace::Live, [this](const std::string& resource) {
                                const std::scoped_lock lock(mutex);
                                ++decoded[resource];
-                               std::this_thread::sleep_for(slowness);
                                return engine::decodePicture(resource);
                            }};
 };
@@ -144,31 +141,4 @@ TEST_F(LiveRenderer, PicturesThatComeBackOutlastThoseSeenOnce) {
     colourAt({0, 0});
     box = shown("c");
     EXPECT_EQ(decodes(), 9) << "the crowd, seen once, made room first";
-}
-
-TEST_F(LiveRenderer, AWindowOpensWholeOrNotAtAll) {
-    draw("lumo/p/late.svg", "<circle cx='350' cy='350' r='160' fill='#f00'/>");
-    const auto drawn = [&] {
-        const bool drew = renderer.draw({});
-        SDL_RenderFlush(target.get());
-        EXPECT_TRUE(host->platform.takeRedraw() || drew);
-        return std::pair{drew, isRed(pixels.argb[350 * 750 + 350] & 0xffffff)};
-    };
-    using Frame = std::pair<bool, bool>;  // drawn, and with the window
-    slowness = 7ms;                       // longer than one frame's wait, shorter than three
-    ui::Object box = show("<circle cx='350' cy='350' r='150' fill='#f00'/>");
-    std::vector<Frame> frames;
-    do frames.push_back(drawn());
-    while (!frames.back().first && frames.size() < 5);
-    EXPECT_THAT(frames, AllOf(SizeIs(Gt(1)), Each(AnyOf(Frame{false, false}, Frame{true, true}))));
-    EXPECT_EQ(frames.back(), Frame(true, true));
-
-    box.dispose();
-    drawn();
-    slowness = 300ms;
-    box = ui::root().addChild(ui::create("p", "late"));
-    EXPECT_THAT(
-        (std::vector{drawn(), drawn(), drawn(), drawn()}),
-        ElementsAre(Frame{false, false}, Frame{false, false}, Frame{false, false}, Frame{true, false}))
-        << "a picture that is very late does not hold the screen still for long";
 }

@@ -35,17 +35,13 @@ int main(int argc, char** argv) {
 
     std::vector<double> times;
     std::map<std::string, double> slowest;
-    int held = 0;
     for (const char* playthrough : {"first", "second"}) {
         const TempFolder saves;
         Game game({.saveFolder = saves.path(), .printLog = false, .realDevices = true});
         int changed = 0;
         game.onFrame = [&] {
             if (!game.platform().takeRedraw() || changed++ % stride != 0) return;
-            if (!renderer.draw(game.platform().shake())) {
-                ++held;
-                return;
-            }
+            renderer.draw(game.platform().shake());
             SDL_RenderPresent(target);
             times.push_back(
                 std::chrono::duration<double, std::milli>(Time::now() - game.frameStart()).count());
@@ -69,7 +65,6 @@ int main(int argc, char** argv) {
         "over 50 ms\n",
         times.size(), times[times.size() / 2], times[times.size() * 99 / 100], times.back(), over(16.7),
         over(50));
-    std::printf("%d frames held back, showing the one before, for a picture still on its way\n", held);
     for (const auto& [scene, time] : slowest)
         if (time > 50)
             std::printf("  %s: %.0f ms\n", scene.empty() ? "outside the scenes" : scene.c_str(), time);

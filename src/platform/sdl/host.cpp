@@ -82,7 +82,8 @@ private:
     void frame(double seconds) {
         platform_.step(static_cast<float>(seconds));
         if (!platform_.takeRedraw()) return;
-        if (renderer_.draw(platform_.shake())) SDL_RenderPresent(target_.get());
+        renderer_.draw(platform_.shake());
+        SDL_RenderPresent(target_.get());
     }
 
     /// Input cuts a long sleep short, but never brings the next frame before `earliest`.

@@ -19,7 +19,6 @@ constexpr long kPixelsPerFrame = 1'000'000;
 constexpr long kKeptPixels = 4'000'000;
 /// A picture that has not been drawn for this long, while its view stays open, gives up its memory.
 constexpr double kIdleSeconds = 2;
-constexpr int kMostHeldFrames = 3;
 
 Uint8 byteOf(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
@@ -54,15 +53,11 @@ Renderer::Renderer(SDL_Renderer* target, Pace pace, Decoder::Decode decode)
     white_ = std::make_shared<engine::Texture>(std::move(white));
 }
 
-bool Renderer::draw(Vec2 shake) {
+void Renderer::draw(Vec2 shake) {
     auto sprites = ui::Stage::current().layout().sprites(fonts_);
     for (auto& sprite : sprites)
         if (!sprite.texture) sprite.texture = white_;
-    if (!upload(sprites) && held_ < kMostHeldFrames) {
-        ++held_;
-        return false;
-    }
-    held_ = 0;
+    upload(sprites);
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
@@ -73,7 +68,6 @@ bool Renderer::draw(Vec2 shake) {
     for (const auto& sprite : sprites)
         drawSprite(sprite, view * Matrix::translation(shake * -1),
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
-    return true;
 }
 
 void Renderer::forgetTextures() {
@@ -85,7 +79,7 @@ void Renderer::forgetTextures() {
 /// Releases the pictures of closed views and those long out of sight, and decodes new ones side by side. A
 /// live frame waits only a little, and only for pictures that would be missed: one that is just beginning to
 /// fade in may come a frame or two late, and so may one that takes longer than that to decode.
-bool Renderer::upload(const std::vector<ui::Sprite>& sprites) {
+void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
     const double now = engine::Clock::current().now();
     for (auto entry = uploads_.begin(); entry != uploads_.end();) {
         Upload& upload = entry->second;
@@ -116,7 +110,6 @@ bool Renderer::upload(const std::vector<ui::Sprite>& sprites) {
 
     const auto deadline = std::chrono::steady_clock::now() + (live_ ? kLongestWait : std::chrono::hours(1));
     long budget = live_ ? kPixelsPerFrame : std::numeric_limits<long>::max();
-    bool complete = true;
     for (const bool due : {true, false})
         for (const auto& sprite : sprites) {
             Upload& upload = uploads_[sprite.texture];
@@ -128,10 +121,8 @@ bool Renderer::upload(const std::vector<ui::Sprite>& sprites) {
                 upload.texture = makeTexture(pixels);
             } else {
                 engine::Clock::current().requestRedraw();
-                complete &= !due;
             }
         }
-    return complete;
 }
 
 void Renderer::keep(std::string resource, std::shared_ptr<SDL_Texture> texture) {

@@ -25,10 +25,8 @@ public:
     explicit Renderer(SDL_Renderer* target, Pace pace = Pace::Live,
                       Decoder::Decode decode = engine::decodePicture);
 
-    /// `shake` is how far the camera has moved, in design pixels. Whether it drew: a live frame is held back,
-    /// the screen keeping the last one, while a picture that should show has yet to come, for a few frames at
-    /// most, so that a window opens whole.
-    bool draw(Vec2 shake);
+    /// `shake` is how far the camera has moved, in design pixels.
+    void draw(Vec2 shake);
     /// After the graphics device has lost its textures.
     void forgetTextures();
 
@@ -46,8 +44,7 @@ private:
         long pixels;
     };
 
-    /// Whether every picture that should show is there.
-    bool upload(const std::vector<ui::Sprite>& sprites);
+    void upload(const std::vector<ui::Sprite>& sprites);
     void keep(std::string resource, std::shared_ptr<SDL_Texture> texture);
     std::shared_ptr<SDL_Texture> takeKept(const std::string& resource);
     std::shared_ptr<SDL_Texture> makeTexture(const engine::Pixels& pixels) const;
@@ -55,7 +52,6 @@ private:
 
     SDL_Renderer* target_;
     bool live_;
-    int held_ = 0;  ///< frames in a row
     float mayBeLateBelow_;
     ui::Fonts fonts_;
     std::shared_ptr<engine::Texture> white_;
