@@ -84,7 +84,9 @@ void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
     for (auto entry = uploads_.begin(); entry != uploads_.end();) {
         Upload& upload = entry->second;
         const bool closed = entry->first.expired();
-        if (!closed && (upload.lastDrawn > now - kIdleSeconds || upload.resource.empty())) {
+        const bool idle = upload.lastDrawn <= now - kIdleSeconds && !upload.resource.empty() &&
+                          (upload.texture || upload.decoding);
+        if (!closed && !idle) {
             ++entry;
             continue;
         }

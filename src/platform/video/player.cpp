@@ -21,7 +21,11 @@ public:
     }
 
     void start() { playing_ = true; }
-    void cancel() { over_ = true; }
+    /// The film is not read on after its player has gone, nor after the game's files.
+    void cancel() {
+        over_ = true;
+        if (loading_.valid()) loading_.wait();
+    }
 
     /// Loading keeps nothing waiting for it, until the film is played.
     State state() const override {

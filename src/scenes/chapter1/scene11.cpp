@@ -122,7 +122,7 @@ private:
                 .key = Key::Scene11HammerHandleCondition,
                 .tool = woodenHandle,
                 .hint = 3,
-                .then = [this] { Allitemcondition(); }});
+                .then = refresh()});
     }
 };
 

@@ -39,10 +39,6 @@ private:
         _view["n4"].setPage("c2", isSet(Key::Scene14TvGameSuccessCondition));
     }
 
-    Action refresh() {
-        return [this] { Allitemcondition(); };
-    }
-
     void setUp() override {
         hotspot("n8", &Scene14::clotheshangerpartwindow);
         hotspot("n9", &Scene14::picturepartwindow);

@@ -65,7 +65,7 @@ private:
                 .key = Key::Scene22CartOilCondition,
                 .tool = diesel,
                 .hint = 34,
-                .then = [this] { Allitemcondition(); }});
+                .then = refresh()});
         cart["n12"].onTap([this, cart] {
             if (holding(tool::Wheel, {"推车太重了，挪不开"})) start(pushCart(cart));
         });
@@ -76,7 +76,7 @@ private:
                 .key = Key::Scene22CartKeyCondition,
                 .tool = oldKey,
                 .hint = 39,
-                .then = [this] { Allitemcondition(); }});
+                .then = refresh()});
     }
 
     Routine pushCart(ui::Object cart) {

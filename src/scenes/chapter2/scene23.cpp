@@ -61,7 +61,7 @@ private:
                         .otherwise = {"一个鸟巢"},
                         .props = childrenOf(_view, {"n14", "n13"}),
                         .animation = _view.transition("t0"),
-                        .then = [this] { Allitemcondition(); }});
+                        .then = refresh()});
     }
 
     void groundbirdnestpartwindow() {
@@ -70,7 +70,7 @@ private:
                 .key = Key::Scene23NestChiselCondition,
                 .tool = chisel,
                 .hint = 36,
-                .then = [this] { Allitemcondition(); }});
+                .then = refresh()});
     }
 
     void chairpartwindow() {

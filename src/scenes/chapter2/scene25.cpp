@@ -29,15 +29,15 @@ private:
 
     void boatpartwindow() {
         const ui::Object boat = openCloseUp("CJ2-5_Component_2072_lv02")["n1"], box = boat["n8"];
-        const auto refresh = [this] { Allitemcondition(); };
         punishWrongTaps(boat);
-        pickUp({.item = boat["n6"], .key = Key::Scene25BoatStickCondition, .tool = pole, .then = refresh});
-        pickUp({.item = boat["n7"], .key = Key::Scene25BoatBarrelCondition, .tool = barrel, .then = refresh});
+        pickUp({.item = boat["n6"], .key = Key::Scene25BoatStickCondition, .tool = pole, .then = refresh()});
+        pickUp(
+            {.item = boat["n7"], .key = Key::Scene25BoatBarrelCondition, .tool = barrel, .then = refresh()});
         pickUp({.item = box["n10"],
                 .key = Key::Scene25BoatBoxHandleCondition,
                 .tool = crank,
                 .hint = 49,
-                .then = refresh});
+                .then = refresh()});
         box.setPage(isSet(Key::Scene25BoatBoxCondition));
         box.onTap([this, box] {
             if (!isSet(Key::Scene25BoatBoxCondition)) lockpartwindow(box);

@@ -169,7 +169,7 @@ private:
                         .otherwise = {std::move(withoutHammer)},
                         .animation = twoBlows(wall),
                         .hint = hint,
-                        .then = [this] { Allitemcondition(); }});
+                        .then = refresh()});
     }
 };
 

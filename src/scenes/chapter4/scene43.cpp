@@ -83,7 +83,7 @@ private:
                 .key = Key::Scene43GoldFlowerBlueBallCondition,
                 .tool = blueBead,
                 .hint = 84,
-                .then = [this] { Allitemcondition(); }});
+                .then = refresh()});
     }
 
     void treasureboxpartwindow() {
@@ -169,7 +169,7 @@ private:
                         .key = Key::Scene43pictureCondition,
                         .animation = picture.transition("t0"),
                         .hint = 93,
-                        .then = [this] { Allitemcondition(); }});
+                        .then = refresh()});
     }
 
     void clockpartwindow() {

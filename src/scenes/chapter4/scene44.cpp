@@ -62,7 +62,7 @@ private:
                 .key = Key::Scene44SkeletonShortPointerCondition,
                 .tool = shortHand,
                 .hint = 94,
-                .then = [this] { Allitemcondition(); }});
+                .then = refresh()});
         caption(skeleton["n2"], "坏了的怀表，已经不动了");
         caption(skeleton["n3"], "一具已经腐朽的骷髅");
     }

@@ -29,6 +29,10 @@ protected:
     }
     /// A tap on that child of the scene leads to another scene.
     void arrow(std::string_view child, const std::string& scene);
+    /// For when something is taken or changed in a close-up: shows the change in the scene behind it too.
+    Action refresh() {
+        return [this] { Allitemcondition(); };
+    }
     /// For when a deed is done: turns the close-up to its page 1, and shows the change in the scene too.
     Action showDone(ui::Object closeUp);
     /// The same for something with a lid or a door, whose transition "open" then plays.
