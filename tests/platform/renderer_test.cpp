@@ -50,11 +50,22 @@ TEST(Decoder, WhatDecodingThrowsComesWithThePicture) {
     EXPECT_EQ(held.decoder.decode("fine")->take().width, 1) << "the thread lives on";
 }
 
-/// A window's renderer, drawing into memory.
+/// A window's renderer, drawing into memory. It starts its threads only once the assets are cooked, since
+/// the cook forks.
 class LiveRenderer : public Workshop {
 protected:
+    ui::Object show(const std::string& content) {
+        const ui::Object shown = Workshop::show(content);
+        renderer.emplace(target.get(), sdl::Renderer::Pace::Live, [this](const std::string& resource) {
+            const std::scoped_lock lock(mutex);
+            ++decoded[resource];
+            return engine::decodePicture(resource);
+        });
+        return shown;
+    }
+
     uint32_t colourAt(Vec2 point) {
-        renderer.draw({});
+        renderer->draw({});
         SDL_RenderFlush(target.get());
         return pixels.argb[int(point.y) * pixels.width + int(point.x)] & 0xffffff;
     }
@@ -82,11 +93,7 @@ protected:
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
     std::mutex mutex;
     std::map<std::string, int> decoded;
-    sdl::Renderer renderer{target.get(), sdl::Renderer::Pace::Live, [this](const std::string& resource) {
-                               const std::scoped_lock lock(mutex);
-                               ++decoded[resource];
-                               return engine::decodePicture(resource);
-                           }};
+    std::optional<sdl::Renderer> renderer;
 };
 
 TEST_F(LiveRenderer, PicturesComeBackAfterBeingPutAwayOrClosed) {
