@@ -17,5 +17,6 @@ inline constexpr std::array<int, 10> kChessCombination{0, 1, 0, 1, 0, 0, 1, 1, 0
 
 /// Ten pairs of chess pieces facing each other across a river, which has room for one piece of each pair.
 /// The pieces are the close-up's children after the first, and their items must be bound to `ChessComponent`.
-/// Its child `cue`, which shows how a piece is pushed, is hidden once the lock opens.
+/// Its child `cue`, whose phantom pieces show how a piece is pushed by acting out two moves of the
+/// combination, is hidden once the lock opens.
 void chessLock(SceneView& scene, ui::Object closeUp, ClueGate clue, SuccessOnce solved);
