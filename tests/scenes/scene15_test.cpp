@@ -1,3 +1,6 @@
+#include <set>
+
+#include "scenes/chapter1/chess_lock.h"
 #include "support/walkthrough.h"
 
 namespace {
@@ -82,30 +85,80 @@ TEST_F(Play, Scene15CupboardStaysShutUntilTheWallWasSeen) {
     EXPECT_TRUE(game.reachable("top/n10"));
 }
 
-TEST_F(Play, Scene15ChessCueShowsAPushBothWaysAndGoesWithTheLock) {
+/// The mean colour of a square of the screen about that point.
+std::array<float, 3> colourAround(const engine::Pixels& screen, Vec2 centre, int half = 14) {
+    std::array<float, 3> sum{};
+    for (int y = int(centre.y) - half; y <= int(centre.y) + half; ++y)
+        for (int x = int(centre.x) - half; x <= int(centre.x) + half; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                sum[channel] += float(screen.argb[y * screen.width + x] >> (16 - 8 * channel) & 0xff);
+    for (float& value : sum) value /= float((2 * half + 1) * (2 * half + 1));
+    return sum;
+}
+
+float distance(const std::array<float, 3>& a, const std::array<float, 3>& b) {
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+// What the phantom pieces of the cue act out must be part of the answer: each looks like the piece it starts
+// from, and goes the way that piece goes when the lock opens.
+TEST_F(Play, Scene15ChessCueActsOutMovesOfTheAnswerAndGoesWithTheLock) {
     Game& game = resume({.scene = "Scene15", .keys = {{Key::Scene15WallGetClueCondition, 1}}});
     game.press({"Scene15/n10", "top/n9"});
-    ASSERT_TRUE(game.find("top/cue").visible());
-    const auto y = [&](const char* thing) { return game.find(thing).position().y; };
-    const float down = y("top/cue/down"), up = y("top/cue/up");
-    float lowest = down, highest = up;
-    for (int step = 0; step < 40; ++step) {
-        game.wait(0.1);
-        lowest = std::max(lowest, y("top/cue/down"));
-        highest = std::min(highest, y("top/cue/up"));
-    }
-    EXPECT_GT(lowest, down + 50) << "a black piece goes down into the river";
-    EXPECT_LT(highest, up - 50) << "a red piece goes up into the river";
+    const ui::Object cue = game.find("top/cue");
+    ASSERT_TRUE(cue.visible());
+    const ui::Transition push = cue.transition("push");
+    ASSERT_TRUE(push.playing()) << "the cue plays by itself";
     EXPECT_EQ(engine::Clock::current().idleFor(), 0);
 
-    // The pieces the phantoms start from still take their swipes.
-    for (const auto& [piece, by] : {std::pair{"top/12", 80.f}, {"top/9", -80.f}}) {
-        const float before = y(piece);
-        game.drag(piece, {0, by});
-        EXPECT_FLOAT_EQ(y(piece), before + (by > 0 ? 110 : -110)) << piece;
-        game.drag(piece, {0, -by});
-        EXPECT_FLOAT_EQ(y(piece), before) << piece;
+    const auto centre = [](ui::Object thing) { return thing.toStage(thing.size() * 0.5f); };
+    std::vector<ui::Object> pieces;
+    for (int i = 0; i < 20; ++i) pieces.push_back(game.find("top/" + std::to_string(i)));
+    cue.hide();
+    const engine::Pixels board = game.pixels();
+    cue.show();
+
+    std::set<int> kinds;
+    for (const ui::Object& phantom : cue.children()) {
+        SCOPED_TRACE(phantom.name());
+        push.pose(0);
+        const Vec2 home = centre(phantom);
+        int index = 0;
+        for (int i = 1; i < std::ssize(pieces); ++i)
+            if ((centre(pieces[i]) - home).length() < (centre(pieces[index]) - home).length()) index = i;
+        ASSERT_LT((centre(pieces[index]) - home).length(), 12) << "it starts from a piece";
+        const int pair = index / 2, colornum = index % 2;
+
+        float reach = 0, furthest = 0;
+        for (float time = 0; time < push.length(); time += 1 / 30.f) {
+            push.pose(time);
+            const float by = centre(phantom).y - home.y;
+            if (std::abs(by) > std::abs(reach) && phantom.alpha() > 0.05f) reach = by, furthest = time;
+        }
+        ASSERT_GT(std::abs(reach), 100) << "it goes a whole step, and shows while it does";
+
+        push.pose(furthest);
+        phantom.setAlpha(1);
+        const auto looks = colourAround(game.pixels(), centre(phantom));
+        const auto like = colourAround(board, centre(pieces[index]));
+        const auto unlike = colourAround(board, centre(pieces[index ^ 1]));
+        EXPECT_LT(distance(looks, like), distance(looks, unlike) / 2)
+            << "it looks like the piece it starts from";
+
+        EXPECT_EQ(reach > 0, colornum == 0) << "it goes towards the river";
+        EXPECT_EQ(colornum, kChessCombination[pair])
+            << "in column " << pair + 1 << ", the answer moves the other piece";
+        kinds.insert(colornum);
+
+        // The piece itself takes the same swipe, and gives it back.
+        const std::string piece = "top/" + std::to_string(index);
+        const float before = pieces[index].position().y;
+        game.drag(piece, {0, reach > 0 ? 80.f : -80.f});
+        EXPECT_FLOAT_EQ(pieces[index].position().y, before + (reach > 0 ? 110 : -110));
+        game.drag(piece, {0, reach > 0 ? -80.f : 80.f});
+        EXPECT_FLOAT_EQ(pieces[index].position().y, before);
     }
+    EXPECT_EQ(kinds.size(), 2u) << "a black piece going down and a red one going up";
 
     for (int piece : {0, 3, 4, 7, 8, 10, 13, 15, 16, 18})
         game.drag("top/" + std::to_string(piece), {0, piece % 2 ? -80.f : 80.f});

@@ -163,9 +163,13 @@ void Player::setAdAnswer(std::string answer) {
     SDKManager::instance->desktopAnswer = std::move(answer);
 }
 
-void Player::shot(const std::string& file) {
+engine::Pixels Player::pixels() {
     if (!screen_) screen_.emplace(options_.width, options_.height);
-    headless::writePng(screen_->draw(host_->platform.shake()), file);
+    return screen_->draw(host_->platform.shake());
+}
+
+void Player::shot(const std::string& file) {
+    headless::writePng(pixels(), file);
 }
 
 ui::Object Player::find(const std::string& target) {

@@ -38,6 +38,8 @@ public:
     /// Until touch is on and nothing is under way that will end by itself.
     void settle();
     void setAdAnswer(std::string answer);
+    /// The screen as it is now drawn; `shot` writes the same as a PNG.
+    engine::Pixels pixels();
     void shot(const std::string& file);
 
     ui::Object find(const std::string& target);

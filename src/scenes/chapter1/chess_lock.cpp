@@ -7,7 +7,6 @@ constexpr float kStep = 110;
 /// For each pair, the `colornum` of the piece that stands in the river.
 using River = std::array<int, 10>;
 constexpr int kNobody = 9;
-constexpr River kCombination{0, 1, 0, 1, 0, 0, 1, 1, 0, 0};
 
 /// Who stands in the river once that piece has stepped down or up; nothing if it cannot.
 std::optional<int> afterStep(int inRiver, int colornum, bool down) {
@@ -27,7 +26,7 @@ struct Board {
 
 Routine judgegameover(std::shared_ptr<Board> board) {
     co_await engine::nextFrame();
-    if (board->groupresultdic != kCombination || !board->clue.open()) co_return;
+    if (board->groupresultdic != kChessCombination || !board->clue.open()) co_return;
     // The hint of how to push a piece belongs to the board that is still locked.
     board->closeUp["cue"].hide();
     board->solved();
@@ -52,7 +51,7 @@ void swipePiece(const std::shared_ptr<Board>& board, ui::Object piece, float dis
 void chessLock(SceneView& scene, ui::Object closeUp, ClueGate clue, SuccessOnce solved) {
     const auto board = std::make_shared<Board>(Board{scene, closeUp, std::move(clue), std::move(solved)});
     board->groupresultdic.fill(kNobody);
-    for (int i = 0; i < 2 * std::ssize(kCombination); ++i) {
+    for (int i = 0; i < 2 * std::ssize(kChessCombination); ++i) {
         const ui::Object piece = closeUp.childAt(i + 1);
         piece.setName(std::to_string(i));
         piece.as<ChessComponent>() = {.colornum = i % 2, .groupnum = i / 2 + 1};
