@@ -57,7 +57,7 @@ def effects(names):
     import effects
     for name in chosen(names, effects.RECIPES):
         sound, loudness = effects.make(name)
-        audio.master(AUDIO / 'Effect' / f'{name}.ogg', sound, loudness)
+        audio.master(AUDIO / 'Effect' / f'{name}.ogg', sound, loudness, loop=effects.loops(name))
         print(f'{name}: {len(sound) / audio.RATE:.1f} s')
 
 
@@ -66,8 +66,8 @@ def music(names):
     import music
     scores = {path.stem: path for path in sorted((HERE / 'music').glob('*.txt'))}
     for name in chosen(names, scores):
-        piece = music.play(scores[name])
-        audio.master(AUDIO / 'BGM' / f'{name}.ogg', piece, audio.MUSIC, quality=2)
+        piece, loops = music.play(scores[name])
+        audio.master(AUDIO / 'BGM' / f'{name}.ogg', piece, audio.MUSIC, quality=2, loop=loops)
         print(f'{name}: {len(piece) / audio.RATE:.1f} s')
 
 

@@ -173,4 +173,23 @@ def play(path):
         stage[:len(sound)] += np.outer(sound, np.sqrt(((1 - part.pan) / 2, (1 + part.pan) / 2)))
     hall = np.column_stack([foley.convolved(side, foley.echoes(3.2))[:len(stage)] for side in stage.T])
     piece = stage + .5 * hall
-    return foley.looped(piece, score.length) if score.loops else foley.finished(piece, floor=.004)
+    if not score.loops:
+        return foley.finished(piece, floor=.004), False
+    return turned(foley.looped(piece, score.length)), True
+
+
+def turned(loop, half=RATE // 2):
+    """Starts a loop in the quiet before its first bar comes round again, where the level holds steady.
+
+    A piece ends softer than its first bar begins, so a loop that starts on that bar jumps each time round. Starting
+    it a little earlier puts the join where the two sides sound alike, and gives the first time a breath before the
+    tune."""
+    power = (loop ** 2).sum(axis=1)
+    energy = np.concatenate([[0], np.cumsum(np.concatenate([power, power]))])
+    starts = np.arange(len(loop) - 6 * RATE, len(loop) - half // 2, RATE // 100)
+    before = 10 * np.log10((energy[starts] - energy[starts - half]) / half + 1e-12)
+    after = 10 * np.log10((energy[starts + half] - energy[starts]) / half + 1e-12)
+    jump = np.abs(after - before)
+    steady = jump < 1.5
+    best = np.argmin(np.where(steady, np.maximum(before, after), np.inf)) if steady.any() else np.argmin(jump)
+    return np.roll(loop, -starts[best], axis=0)
