@@ -17,7 +17,8 @@ KINDS = {'Dubbing': 'voice', 'Effect': 'effect', 'BGM': 'music'}
 LEVELS = {'voice': (-17, -15), 'effect': (-27, -17), 'music': (-27, -25)}
 PEAK = .95  # decoded; the mastering ceiling leaves room below it for the encoder's overshoot
 SEAM_LEVELS = 3  # dB between the last and the first half second of a loop
-SEAM_CLICK = 3  # how far the seam's sharpest step may stand above the sharpest elsewhere near it
+SEAM_CLICK = 4  # how far the seam's sharpest step may stand above the sharpest elsewhere near it; the encoder
+# alone leaves up to about three at the ends of a file
 STEP_FLOOR = .002  # a step this small (-54 dB) is lost under any music, so it is the least that counts as sharp
 HIGH = 400  # Hz, where a phone's speaker starts
 LOST = 6  # LU that an effect may lose there
