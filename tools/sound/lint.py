@@ -13,7 +13,7 @@ AUDIO = HERE.parents[1] / 'assets' / 'Audio'
 LOOPS = HERE / 'loops.txt'
 
 KINDS = {'Dubbing': 'voice', 'Effect': 'effect', 'BGM': 'music'}
-# Loudness in LUFS, as heard: a mono clip plays on both speakers. Voice stands over the effects, and they over the music.
+# Loudness in LUFS, as heard: a mono clip plays on both speakers. Voices stand over effects, and they over music.
 LEVELS = {'voice': (-17, -15), 'effect': (-27, -17), 'music': (-27, -25)}
 PEAK = .95  # decoded; the mastering ceiling leaves room below it for the encoder's overshoot
 SEAM_LEVELS = 3  # dB between the last and the first half second of a loop
