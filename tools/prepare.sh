@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build ccache pkg-config default-jdk-headless fonts-lxgw-wenkai
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libtheora-dev libogg-dev libvorbis-dev
-    nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev libwebp-dev libgtest-dev libgmock-dev "$@")
+    nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev libwebp-dev libgtest-dev libgmock-dev
+    python3 python3-numpy sox "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <random>
 
 #include "support/walkthrough.h"
@@ -14,6 +15,16 @@ void finishChapter(Game& game, int chapter, Puzzles puzzles = Puzzles::Solve) {
     ASSERT_THAT(game.tools(), testing::UnorderedElementsAreArray(kChapters[chapter].toolsKept));
 }
 
+/// The clips that the sound tools render as loops, and check as loops, such as "Audio/BGM/bgm".
+std::set<std::string> listedLoops() {
+    std::ifstream list(LOOP_LIST);
+    std::set<std::string> loops;
+    for (std::string line; std::getline(list, line);)
+        if (line = line.substr(0, line.find('#')); line.find_first_not_of(' ') != std::string::npos)
+            loops.insert("Audio/" + line.substr(0, line.find_last_not_of(' ') + 1));
+    return loops;
+}
+
 class WholeGame : public Play,
                   public testing::WithParamInterface<std::tuple<Puzzles, walkthrough::Ending>> {};
 
@@ -25,6 +36,9 @@ TEST_P(WholeGame, RunsFromAnEmptyStoreToTheTitleMenu) {
     walkthrough::playEnding(game, ending);
     game.press("GameOver/n7");
     EXPECT_THAT(game.views(), ElementsAre("StartView"));
+
+    // Every route loops the same clips, and the sound tools must make exactly those as loops.
+    EXPECT_THAT(game.loopedSounds(), testing::ContainerEq(listedLoops()));
 
     const auto log = game.takeLog();
     EXPECT_THAT(log, Not(Contains(HasSubstr("no clip"))));

@@ -58,6 +58,8 @@ public:
     /// The clips started, and the lines logged, since this was last asked.
     std::vector<std::string> takeSounds() { return host_->listener.value().takeClips(); }
     std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
+    /// Every clip started as a loop since the game was launched, such as "Audio/BGM/bgm".
+    const std::set<std::string>& loopedSounds() const { return host_->listener.value().looped(); }
     Json saved(std::string_view key) const;
 
     Platform& platform() { return host_->platform; }

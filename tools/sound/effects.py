@@ -26,6 +26,10 @@ def make(name):
     return sound, audio.EFFECT + level
 
 
+def loops(name):
+    return RECIPES[name][2] is not None
+
+
 # Controls and puzzle pieces: heard hundreds of times, so short and soft.
 
 @effect('buttonclick', -4)
@@ -253,9 +257,11 @@ def pane_smashed():
 
 @effect('popcornboom', 2)
 def popcorn_cannon():
+    # The boom is low, so the lid's bang, the drum's ring and the kernels carry it on a phone.
     kernels = scatter(1.5, 70, lambda: strike(WOOD, vary(1500, .5), .02, 1.5), bunch=1.6)
-    return room(mix((0, .3, latch(600)), (.08, 1, np.tanh(3 * thud(55, .9))), (.08, 1, puff(.5, 200, 5000)),
-                    (.08, .3, ring(IRON, 240, .9)), (.15, .3, puff(2.8, 2500, 8000, .1)), (.5, .22, kernels)), 1.5, .35)
+    return room(mix((0, .3, latch(600)), (.08, .6, np.tanh(3 * thud(55, .9))), (.08, .8, puff(.5, 200, 5000)),
+                    (.08, 1.2, puff(.16, 600, 9000, .0005)), (.08, .3, ring(IRON, 240, .9)),
+                    (.08, .35, ring(IRON, 655, .7)), (.15, .4, puff(2.8, 2500, 8000, .1)), (.5, .6, kernels)), 1.5, .35)
 
 
 # The night, and what walks in it.
@@ -316,12 +322,18 @@ def speech(role, pinyin):
 @effect('bus', -4, loop=8)
 def country_bus():
     turn = 2 * np.pi * 31 * times(8) + 5 * np.sin(2 * np.pi * times(8) / 8)
-    engine = full(sum(np.sin(turn * n + vary(3, 1)) * (.5 + wander(8, 5)) / n ** .8 for n in range(2, 20)))
+
+    # The body rings round 700 Hz; those harmonics carry the growl on a small speaker.
+    def body(n):
+        return 1 + 2.5 * np.exp(-((31 * n - 700) / 350) ** 2)
+    engine = full(sum(np.sin(turn * n + vary(3, 1)) * (.5 + wander(8, 5)) * body(n) / n ** .8 for n in range(2, 40)))
     valves = noise(8, 600, 2400) * (1 + np.sin(turn)) ** 3 / 8
+    road = noise(8, 350, 2200) * (.6 + .4 * wander(8, 3))
     pothole = mix((0, 1, thud(62, .3)), (.28, .7, thud(58, .3)), (.03, .35, ratchet(9, .05, GLASS, 1150)),
                   (.2, .2, creak(.45, ring(IRON, 640, .02), 90, 260, 120)))
-    return mix((0, .7, engine), (0, .16, valves), (0, .6, noise(8, 50, 480) * (.7 + .3 * wander(8, 2))),
-               (0, .06, scatter(8, 20, lambda: ratchet(3, .04, IRON, vary(1300, .3)))),
+    return mix((0, .7, engine), (0, .25, valves), (0, .6, noise(8, 50, 480) * (.7 + .3 * wander(8, 2))),
+               (0, .12, road), (0, .1, scatter(8, 30, lambda: ratchet(3, .04, IRON, vary(1300, .3)))),
+               (0, .06, scatter(8, 40, lambda: ratchet(2, .03, GLASS, vary(1900, .3)))),
                (1.7, .8, pothole), (5.6, .5, pothole))
 
 

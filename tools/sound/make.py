@@ -30,26 +30,31 @@ def chosen(names, known):
     return names or list(known)
 
 
-def voices(scenes):
+def voices(names):
+    """Each name is a scene's table, or one clip of any table."""
     import audio
     import say
     tables = {path.stem: path for path in sorted((HERE / 'voices').glob('*.tsv'))}
-    for scene in chosen(scenes, tables):
-        for number, row in enumerate(tables[scene].read_text('utf-8').splitlines(), 1):
-            if not row.strip() or row.startswith('#'):
-                continue
-            try:
-                if row.count('\t') != 3:
-                    raise ValueError('expected clip, role, line and pinyin, with tabs between them')
-                clip, role, line, pinyin = row.split('\t')
-                characters, syllables = len(re.findall('[\u4e00-\u9fff]', line)), len(re.findall('[1-5]', pinyin))
-                if characters != syllables:
-                    print(f'{clip}: note: {characters} characters but {syllables} syllables', file=sys.stderr)
-                speech = say.say(role, pinyin)
-            except ValueError as error:
-                sys.exit(f'{tables[scene]}:{number}: {error}')
-            audio.master(AUDIO / 'Dubbing' / f'{clip}.ogg', speech, audio.VOICE, say.RATE, quality=2)
-            print(f'{clip}: {len(speech) / say.RATE:.1f} s')
+    rows = [(path, number, row) for path in tables.values()
+            for number, row in enumerate(path.read_text('utf-8').splitlines(), 1)
+            if row.strip() and not row.startswith('#')]
+    clips = sorted({row.split('\t')[0] for _, _, row in rows})
+    chosen(names, [*tables, *clips])
+    for path, number, row in rows:
+        if names and path.stem not in names and row.split('\t')[0] not in names:
+            continue
+        try:
+            if row.count('\t') != 3:
+                raise ValueError('expected clip, role, line and pinyin, with tabs between them')
+            clip, role, line, pinyin = row.split('\t')
+            characters, syllables = len(re.findall('[\u4e00-\u9fff]', line)), len(re.findall('[1-5]', pinyin))
+            if characters != syllables:
+                print(f'{clip}: note: {characters} characters but {syllables} syllables', file=sys.stderr)
+            speech = say.say(role, pinyin)
+        except ValueError as error:
+            sys.exit(f'{path}:{number}: {error}')
+        audio.master(AUDIO / 'Dubbing' / f'{clip}.ogg', speech, audio.VOICE, say.RATE, quality=2)
+        print(f'{clip}: {len(speech) / say.RATE:.1f} s')
 
 
 def effects(names):
@@ -57,7 +62,7 @@ def effects(names):
     import effects
     for name in chosen(names, effects.RECIPES):
         sound, loudness = effects.make(name)
-        audio.master(AUDIO / 'Effect' / f'{name}.ogg', sound, loudness)
+        audio.master(AUDIO / 'Effect' / f'{name}.ogg', sound, loudness, loop=effects.loops(name))
         print(f'{name}: {len(sound) / audio.RATE:.1f} s')
 
 
@@ -66,8 +71,8 @@ def music(names):
     import music
     scores = {path.stem: path for path in sorted((HERE / 'music').glob('*.txt'))}
     for name in chosen(names, scores):
-        piece = music.play(scores[name])
-        audio.master(AUDIO / 'BGM' / f'{name}.ogg', piece, audio.MUSIC, quality=2)
+        piece, loops = music.play(scores[name])
+        audio.master(AUDIO / 'BGM' / f'{name}.ogg', piece, audio.MUSIC, quality=2, loop=loops)
         print(f'{name}: {len(piece) / audio.RATE:.1f} s')
 
 

@@ -162,15 +162,54 @@ def modelled(instrument, notes):
                        for note in notes for hz in (440 * 2 ** ((key - 69) / 12) for key in note.keys)))
 
 
+def balance(sound):
+    """The loudness that a part's level is set by: gated like ITU-R BS.1770, but with 200 ms blocks, so that a
+    sparse part such as the gong weighs what it did when the pieces were balanced."""
+    block = RATE // 5
+    sound = np.pad(sound, block)
+    size = 1 << len(sound).bit_length()
+    f2 = np.fft.rfftfreq(size, 1 / RATE) ** 2
+    weight = f2 / (f2 + 38 ** 2) * np.sqrt((1 + 2.5 * f2 / 1700 ** 2) / (1 + f2 / 1700 ** 2))
+    energy = np.cumsum(2 * np.fft.irfft(np.fft.rfft(sound, size) * weight)[:len(sound)] ** 2)
+    power = (energy[block:] - energy[:-block])[::block // 4] / block
+    power = power[power > 1e-7]
+    return -0.69 + 10 * np.log10(power[power > power.mean() / 10].mean())
+
+
 def play(path):
     score = Score(path)
     foley.seed(path.stem)
+    if score.loops:
+        # What sounds to the end is held on over the join, so that the last bar leads into the first.
+        for part in score.parts.values():
+            for note in part.notes:
+                if note.keys and note.start + note.length > score.length - 1e-6:
+                    note.length += score.beat
     stage = np.zeros((int((score.length + TAIL) * RATE), 2))
     for instrument, part in score.parts.items():
         notes = [note for note in part.notes if note.keys]
         sound = modelled(instrument, notes) if instrument in MODELLED else sampled(instrument, notes, score.length + TAIL)
-        sound = sound[:len(stage)] * 10 ** ((part.level - audio.loudness(sound)) / 20)
+        sound = sound[:len(stage)] * 10 ** ((part.level - balance(sound)) / 20)
         stage[:len(sound)] += np.outer(sound, np.sqrt(((1 - part.pan) / 2, (1 + part.pan) / 2)))
     hall = np.column_stack([foley.convolved(side, foley.echoes(3.2))[:len(stage)] for side in stage.T])
     piece = stage + .5 * hall
-    return foley.looped(piece, score.length) if score.loops else foley.finished(piece, floor=.004)
+    if not score.loops:
+        return foley.finished(piece, floor=.004), False
+    return turned(foley.looped(piece, score.length)), True
+
+
+def turned(loop, half=RATE // 2):
+    """Starts a loop in the quiet before its first bar comes round again, where the level holds steady.
+
+    A piece ends softer than its first bar begins, so a loop that starts on that bar jumps each time round. Starting
+    it a little earlier puts the join where the two sides sound alike, and gives the first time a breath before the
+    tune."""
+    power = (loop ** 2).sum(axis=1)
+    energy = np.concatenate([[0], np.cumsum(np.concatenate([power, power]))])
+    starts = np.arange(len(loop) - 6 * RATE, len(loop) - half // 2, RATE // 100)
+    before = 10 * np.log10((energy[starts] - energy[starts - half]) / half + 1e-12)
+    after = 10 * np.log10((energy[starts + half] - energy[starts]) / half + 1e-12)
+    jump = np.abs(after - before)
+    steady = jump < 1.5
+    best = np.argmin(np.where(steady, np.maximum(before, after), np.inf)) if steady.any() else np.argmin(jump)
+    return np.roll(loop, -starts[best], axis=0)

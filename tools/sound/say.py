@@ -53,6 +53,7 @@ CONTOURS = {1: (3.5, 3.5, 3.5), 2: (-1.5, -1, 3.5), 3: (-2, -5, -5), 4: (5, 2, -
 NEUTRAL_AFTER = {1: (0, -1, -3), 2: (1, 0, -2), 3: (-1, 1, 1), 4: (-3, -4, -5), 5: (-2, -3, -4)}
 PAUSES = {',': 1.05, '.': 1.65, '?': 1.65, '!': 1.4}  # in syllables
 MARGIN = .1  # seconds of silence at each end
+SETTLE = .3  # seconds
 
 
 def tokens(pinyin):
@@ -151,7 +152,10 @@ def say(role_name, pinyin):
         audio.write(folder / 'in.wav', sound, '-b', '16', rate=RATE)
         (folder / 'say.praat').write_text('\n'.join(script))
         subprocess.run(['praat_nogui', '--run', folder / 'say.praat'], check=True)
-        return audio.read(folder / 'out.wav', 'speed', role.formants, 'rate', RATE, *role.effects.split(), rate=RATE)
+        # The role's effects start on silence that is cut again: overdrive's filter jumps as it starts, and
+        # dies away within it.
+        return audio.read(folder / 'out.wav', 'speed', role.formants, 'rate', RATE, 'pad', SETTLE, 0,
+                          *role.effects.split(), 'trim', SETTLE, rate=RATE)
 
 
 def resampled(speech):

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/audio/source.h"
 #include "platform/platform.h"
 
@@ -9,9 +11,12 @@ namespace headless {
 class Listener : public audio::Output {
 public:
     std::vector<std::string> takeClips() { return std::exchange(clips_, {}); }
+    /// Every clip that has been started as a loop, by its resource path.
+    const std::set<std::string>& looped() const { return looped_; }
 
-    void start(const audio::Source& source, const std::string&, bool) override {
+    void start(const audio::Source& source, const std::string&, bool loop) override {
         clips_.push_back(source.clip.substr(source.clip.rfind('/') + 1));
+        if (loop) looped_.insert(source.clip);
     }
     void stop(const audio::Source&) override {}
     void setPaused(const audio::Source&, bool) override {}
@@ -19,6 +24,7 @@ public:
 
 private:
     std::vector<std::string> clips_;
+    std::set<std::string> looped_;
 };
 
 /// No window, no sound and no wall clock: the same seed and taps play the same game every time.
