@@ -30,13 +30,20 @@ def chosen(names, known):
     return names or list(known)
 
 
-def voices(scenes):
+def voices(names):
     import audio
     import say
     tables = {path.stem: path for path in sorted((HERE / 'voices').glob('*.tsv'))}
+    # A name is a table, or one clip of any table.
+    clips = {row.split('\t')[0]: scene for scene, path in tables.items()
+             for row in path.read_text('utf-8').splitlines() if row.strip() and not row.startswith('#')}
+    wanted = set(name for name in names if name in clips)
+    scenes = sorted(set(clips[name] for name in wanted)) + [name for name in names if name not in wanted]
     for scene in chosen(scenes, tables):
         for number, row in enumerate(tables[scene].read_text('utf-8').splitlines(), 1):
             if not row.strip() or row.startswith('#'):
+                continue
+            if scene not in names and row.split('\t')[0] not in wanted:
                 continue
             try:
                 if row.count('\t') != 3:
