@@ -19,7 +19,10 @@ std::string lineOf(const std::string& resource, int index) {
 std::string ReadTipstext::gettipstext(int progressnum) {
     std::string markup;
     for (char byte : lineOf("Config/tips", progressnum))
-        markup += byte == '(' ? "[color=#FF0000]" : byte == ')' ? "[/color]" : std::string{byte};
+        markup += byte == '('   ? "[color=#FF0000]"
+                  : byte == ')' ? "[/color]"
+                  : byte == '|' ? "\n"
+                                : std::string{byte};
     return markup;
 }
 

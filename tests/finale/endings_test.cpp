@@ -175,12 +175,16 @@ TEST_F(Finale, RevengeLeadsHomeAndToTheClosingScreen) {
     expectAWholeNewStart(game);
 }
 
-/// Each paragraph's length in characters, with its indent, and the indent.
+/// Each paragraph's length in characters, with its indent, and the indent in full-width spaces.
 std::vector<std::pair<size_t, size_t>> paragraphs(std::string_view text) {
+    constexpr std::string_view kIndent = "　";
     std::vector<std::pair<size_t, size_t>> shape;
     for (const auto part : std::views::split(text, '\n')) {
-        const std::string paragraph(part.begin(), part.end());
-        shape.emplace_back(ui::characterCount(paragraph), paragraph.find_first_not_of(' '));
+        std::string_view paragraph(part.begin(), part.end());
+        const size_t length = ui::characterCount(paragraph);
+        size_t indent = 0;
+        for (; paragraph.starts_with(kIndent); paragraph.remove_prefix(kIndent.size())) ++indent;
+        shape.emplace_back(length, indent);
     }
     return shape;
 }
@@ -191,9 +195,10 @@ TEST(EndingTexts, HaveTheLengthsThatTheirTypingIsTimedFor) {
     EXPECT_EQ(ui::characterCount(story::endings::afterHerRevenge), 106);
 
     using Shape = std::vector<std::pair<size_t, size_t>>;
-    EXPECT_EQ(paragraphs(story::endings::afterTheLaw), (Shape{{62, 6}, {52, 6}}));
-    EXPECT_EQ(paragraphs(story::endings::theWayHome), (Shape{{31, 6}}));
-    EXPECT_EQ(paragraphs(story::endings::afterHerRevenge), (Shape{{64, 6}, {41, 8}}));
+    // Indented as every other text of the game is, and as long as before, so that the typing keeps its time.
+    EXPECT_EQ(paragraphs(story::endings::afterTheLaw), (Shape{{62, 2}, {52, 2}}));
+    EXPECT_EQ(paragraphs(story::endings::theWayHome), (Shape{{31, 2}}));
+    EXPECT_EQ(paragraphs(story::endings::afterHerRevenge), (Shape{{64, 2}, {41, 2}}));
 }
 
 }  // namespace

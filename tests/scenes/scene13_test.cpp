@@ -1,3 +1,4 @@
+#include "story/chapter1/yard.h"
 #include "support/walkthrough.h"
 
 namespace {
@@ -20,6 +21,21 @@ TEST_F(Play, Scene13IsPlayedUntilTheManOpensHisDoor) {
     EXPECT_THAT(game.takeSounds(),
                 testing::IsSupersetOf({HasSubstr("pelq3"), HasSubstr("popcornboom"), HasSubstr("opendoor")}));
     for (const int hint : {8, 10, 12, 13, 14, 15, 16}) EXPECT_TRUE(game.hintIsDone(hint)) << hint;
+}
+
+TEST_F(Play, Scene13TheWindowSpeaksOfCallingOnlyOnceHeHasCalledAtTheDoor) {
+    using namespace story::yard;
+    for (const bool calledFirst : {false, true}) {
+        Game& game = resume({.scene = "Scene13"});
+        if (calledFirst) {
+            game.press("Scene13/n3");
+            EXPECT_THAT(game.readTalk(), Contains(knocking.front().text));
+            game.back();
+        }
+        game.press("Scene13/n1");
+        const Talk& expected = calledFirst ? shadowAtTheWindow : shadowBeforeKnocking;
+        EXPECT_THAT(game.readTalk(), ElementsAre(expected[0].text, expected[1].text)) << calledFirst;
+    }
 }
 
 TEST_F(Play, Scene13TheOpenDoorLeadsToTheManUntilHeHasBeenHeard) {

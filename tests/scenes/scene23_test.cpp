@@ -1,3 +1,4 @@
+#include "story/chapter2/graveyard.h"
 #include "support/walkthrough.h"
 
 namespace {
@@ -38,6 +39,23 @@ TEST_F(Play, Scene23GivesUpEverythingOnce) {
     expectGone({"top/OG/n20", "top/n3"});
     again.press("top/n4");
     expectGone({"top/n7"});
+}
+
+TEST_F(Play, Scene23SeeksHerGraveForWhatTheBookHasToldSoFar) {
+    using namespace story::graveyard;
+    for (const bool read : {false, true}) {
+        Game& game = resume({"Scene23", {{Key::Scene21BagBookLastPageGetClueCondition, read}}, {}, 35});
+        game.takeSounds();
+        game.press("Scene23/n2");
+        const std::vector<std::string> meeting = game.readTalk();
+        ASSERT_EQ(meeting.size(), meetingTheOldMan.size());
+        EXPECT_EQ(meeting.front(), (read ? meetingTheOldMan.front() : wonderingWhereSheLies).text);
+        EXPECT_EQ(meeting[1], meetingTheOldMan[1].text);
+        EXPECT_THAT(game.takeSounds(), Contains(HasSubstr(read ? "hro12" : "hro26")));
+
+        game.press({"top/n1", "top"});
+        EXPECT_THAT(game.readTalk(), ElementsAre((read ? tooManyGraves : whoSheWas).front().text)) << read;
+    }
 }
 
 TEST_F(Play, Scene23KeepsEachThingBehindTheStepBeforeIt) {

@@ -147,5 +147,6 @@ TEST_F(Play, TheCameraShakesWithinItsMagnitudeAndComesBack) {
 TEST_F(Play, HintBracketsTurnRed) {
     launch();
     EXPECT_THAT(ReadTipstext::gettipstext(0), HasSubstr("[color=#FF0000]柜子[/color]"));
+    EXPECT_THAT(ReadTipstext::gettipstext(85), HasSubstr("依次转：\n红顺2")) << "a bar starts a new line";
     EXPECT_THROW(ReadTipstext::gettipstext(100), std::out_of_range);
 }

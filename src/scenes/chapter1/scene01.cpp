@@ -46,7 +46,7 @@ private:
     }
 
     void babybedpartwindow() {
-        caption(openCloseUp("CJ0-1-02_Component_2001_lv02"), "碰不到她，也许因为这是在梦里");
+        caption(openCloseUp("CJ0-1-02_Component_2001_lv02"), "碰不到这孩子，也许因为这是在梦里");
         tutorial_->hideGuideText();
         haze_.setSortingOrder(14);
     }

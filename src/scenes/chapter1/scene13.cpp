@@ -65,7 +65,10 @@ private:
         hotspot("n2", &Scene13::toolboxpartwindow);
         pickUp({.item = _view["n7"], .key = Key::Scene13BucketCondition, .tool = bucket});
         _view["n1"].onTap([] {
-            if (catHole() >= MachineSet || !sayOnce(Key::Scene13WindowFirstClickCondition, shadowAtTheWindow))
+            const bool calledAtTheDoor = isSet(Key::Scene13DoorFirstClickCondition);
+            if (catHole() >= MachineSet ||
+                !sayOnce(Key::Scene13WindowFirstClickCondition,
+                         calledAtTheDoor ? shadowAtTheWindow : shadowBeforeKnocking))
                 hud::banner("有个人的身影");
         });
         caption(_view["n6"], "被锁死了，无法打开");

@@ -15,6 +15,11 @@ bool oldManIsHelped() {
     return isSet(Key::Scene23CemeteryOldManCondition);
 }
 
+/// Her grave matters to the formation only once the book in the Taoist's satchel has been read to its end.
+bool knowsWhyHerGrave() {
+    return isSet(Key::Scene21BagBookLastPageGetClueCondition);
+}
+
 class Scene23 final : public SceneView {
 public:
     Scene23() : SceneView(Package::Scene23Pkgname, "CJ2-3_Component_window") {}
@@ -115,7 +120,9 @@ private:
     void cemeterypartwindow() {
         cemetery_ = openCloseUp("CJ2-3_Component_2062_lv02");
         sound().changeSceneBgm(Clip::cemeterybgm);
-        sayOnce(Key::Scene23FirstEnterTalkCondition, meetingTheOldMan);
+        Talk meeting = meetingTheOldMan;
+        if (!knowsWhyHerGrave()) meeting.front() = wonderingWhereSheLies;
+        sayOnce(Key::Scene23FirstEnterTalkCondition, meeting);
 
         cemetery_["n1"].onTap([this] { tombstonepartwindow(); });
         cemetery_["n4"].onTap([this] { gravepartwindow(); });
@@ -189,7 +196,7 @@ private:
         if (oldManIsHelped())
             caption(stone, "一座残破的墓碑");
         else
-            stone.onTap([] { say(tooManyGraves); });
+            stone.onTap([] { say(knowsWhyHerGrave() ? tooManyGraves : whoSheWas); });
     }
 
     void gravepartwindow() {

@@ -22,7 +22,7 @@ inline const Talk glassOnTheWall{{cast::lin, "墙头插满了碎玻璃，翻是�
 inline const Talk sealedWay{{cast::linCalm, "奇怪，这道门像是被人封住了。得另想办法。"}};
 
 inline const std::string smokeRecipe =
-    "熏耗子的土方：\n青辣椒、红辣椒各一只，装进手摇爆米花机，架火烧热。\n向左摇三圈，向右摇五圈。\n"
+    "熏耗子的秘方：\n青辣椒、红辣椒各一只，装进手摇爆米花机，架火烧热。\n向左摇三圈，向右摇五圈。\n"
     "出来的烟呛得很，什么东西都躲不住。";
 
 }  // namespace story::gate

@@ -11,7 +11,7 @@ inline const Tool cinnabarBlock{tool::CinnabarBlock, "朱砂块", 1, "一块鲜�
 inline const Tool cinnabarPowder{tool::CinnabarPowder, "朱砂粉", 1, "捣得细细的朱砂，最能镇邪。",
                                  "倒进砚台，再兑上白酒，就是朱砂墨。"};
 inline const Tool brush{tool::Brush, "毛笔", 1, "笔头粘牢了，总算是一支能用的笔。",
-                        "蘸上砚台里的朱砂墨，就能画符。"};
+                        "蘸上砚台里的朱砂墨，拓符要用。"};
 inline const Tool inkedBrush{tool::InkedBrush, "朱砂墨毛笔", 1, "吸饱了朱砂墨，还带着一股酒气。",
                              "用它把木牌上的纹路涂红，再把黄纸拖上去拓。"};
 inline const Tool talisman{tool::Talisman, "符咒", 1, "我亲手拓的符，但愿真能破邪。",
@@ -20,7 +20,7 @@ inline const Tool talisman{tool::Talisman, "符咒", 1, "我亲手拓的符，�
 inline const Talk dogWorship{{cast::linCalm, "又是天狗。路口刻着还不够，连屋里都供着，真是古怪。"}};
 inline const Talk changedHand{{cast::linStartled, "吓我一跳！它的手……怎么变了？"}};
 inline const Talk tornPages{{cast::linCalm, "后面的都让人撕掉了。"}};
-inline const Talk strayPlaque{{cast::lin, "这是道门拓符用的符板，怎么会落在鬼域里？"}};
+inline const Talk strayPlaque{{cast::lin, "这是道门拓符用的木牌，怎么会落在鬼域里？"}};
 inline const Talk poorDrawing{{cast::lin, "歪歪扭扭，根本不能用。手画不成，得把黄纸挪到涂红的木牌上去拓。"}};
 
 inline constexpr const char* inkRecipe =

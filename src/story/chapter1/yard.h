@@ -24,9 +24,14 @@ inline const Tool popcornMachine{tool::PopcornMachine, "爆米花机", 1, "烧�
 inline constexpr Speaker manInside{"npc_vom_zchei", "男人"};
 inline constexpr Speaker manChoking{"npc_vom_zchei02", "男人"};
 
+/// At the window, after he has called at the house door, and before, when only the gate went unanswered.
 inline const Talk shadowAtTheWindow{
     {cast::lin, "窗户上明明有个人影，可怎么喊都不开门。"},
     {cast::lin, "得想个法子，让他自己把门打开。"},
+};
+inline const Talk shadowBeforeKnocking{
+    {cast::lin, "窗户上明明有个人影。刚才在大门外敲门，他也不应。"},
+    {cast::lin, "躲着不见人……得想个法子，让他自己把门打开。"},
 };
 
 inline const Talk knocking{
@@ -42,7 +47,7 @@ inline const Talk crankedTooFar{{cast::lin, "好像跟纸条上写的不一样�
 inline const Talk smokedOut{
     {cast::lin, "这一炉辣椒烟灌进去，我看你开不开门。"},
     {manChoking, "咳，咳咳！这是什么东西！", "pelq5"},
-    {cast::lin, "咳咳……坏了，辣椒放多了。", "hro9"},
+    {cast::lin, "咳咳……好家伙，这烟连我都受不了。", "hro9"},
     {manChoking, "咳！哪个缺德鬼干的！", "pelq6"},
 };
 

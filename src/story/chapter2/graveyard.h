@@ -20,6 +20,8 @@ inline const Tool urn{tool::AshUrn, "骨灰盅", 1, "她的骨灰盅。没有名
 
 inline const Talk whyAHole{{cast::lin, "好好一张石桌，中间怎么有个洞？"}};
 
+/// The first look over the graves, before and after the book in the satchel has asked for soil from hers.
+inline const TalkLine wonderingWhereSheLies{cast::lin, "这么多坟，那位新娘会不会也葬在这里？", "hro26"};
 inline const Talk meetingTheOldMan{
     {cast::lin, "这么多坟，哪一座才是她的？", "hro12"},
     {cast::lin, "咦，深更半夜的，怎么还有人在上坟？", "hro13"},
@@ -39,6 +41,8 @@ inline const Talk readyToCarve{{cast::oldMan, "齐啦，这下能动手喽。"}}
 inline const Talk thanks{{cast::oldMan, "多谢你，后生。我的名字，总算是对了。", "glt1"}};
 inline const Talk heWasAGhost{{cast::linStartled, "“我的”名字？这大爷……原来是鬼！"},
                               {cast::lin, "阴气太重，我竟没看出来。他临走朝那座系红布的土坟作了个揖……"}};
-inline const Talk tooManyGraves{{cast::lin, "坟太多了，一座座找得找到天亮。还是问问那位大爷吧。"}};
+inline const Talk tooManyGraves{
+    {cast::lin, "坟这么多，一座一座地找，找到天亮也找不完。还是问问那位大爷吧。"}};
+inline const Talk whoSheWas{{cast::lin, "她的碑上，兴许刻着她是谁。可坟这么多，还是问问那位大爷吧。"}};
 
 }  // namespace story::graveyard

@@ -21,7 +21,7 @@ inline const Talk taoistsRequest{
 };
 inline const Talk taoistsReminder{{cast::taoist, "小友，东西可找齐了？"}};
 
-inline const Talk brokenEngine{{cast::lin, "这台柴油发电机缺的可不少：没油，没把手，线还是断的。"}};
+inline const Talk brokenEngine{{cast::lin, "这台柴油机缺的可不少：没油，没把手，线还是断的。"}};
 
 inline const Talk tornPages{{cast::lin, "怎么撕掉了这么多页？茬口还是新的。"}};
 inline const Talk lastPage{
@@ -45,7 +45,7 @@ inline const Talk backFromThePast{
     {cast::linAngry, "我这就回去报警，他别想跑！", "hro11"},
     {cast::lin, "……"},
     {cast::lin, "来时的路让雾封死了，那老道也没了影。"},
-    {cast::lin, "腿伤是装的。他一心要她魂飞魄散，原来跟马德贵是一伙的。"},
+    {cast::lin, "腿伤是装的，他借我的手除掉她。她一散，谁最安心？马德贵。他俩怕是一伙的。"},
     {cast::lin, "只好另找出路。祠堂里那个地窖，不知通到哪儿。"},
 };
 

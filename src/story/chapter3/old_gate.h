@@ -23,7 +23,7 @@ inline const Talk noGiftNoEntry{
     {cast::lin, "看来不塞个红包，这门是进不去了。"},
 };
 inline const Talk giftAccepted{
-    {doorman, "这钱就算彩礼了。进去吧，别吵我们兄弟打牌。", "xhh4"},
+    {doorman, "这钱就当给新郎补彩礼了。进去吧，别吵我们兄弟打牌。", "xhh4"},
     {cast::lin, "……"},
 };
 inline const Talk somethingInTheLantern{{cast::lin, "灯笼里好像藏着东西。太高了，得想个法子取下来。"}};

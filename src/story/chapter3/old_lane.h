@@ -7,7 +7,7 @@ namespace story::old_lane {
 
 inline const Tool brush{tool::WritingBrush, "毛笔", 1, "一支完好的毛笔，笔尖还润着墨。",
                         "用它在卦摊的画纸上写字。"};
-inline const Tool redPacket{tool::RedPacket, "红包", 1, "自己包的红包，摸着挺厚，里头是一张秘方。",
+inline const Tool redPacket{tool::RedPacket, "红包", 1, "自己包的红包，里头只有一张秘方，看着倒像那么回事。",
                             "把它投进礼金箱，大门就会打开。"};
 
 inline const Talk arriving{

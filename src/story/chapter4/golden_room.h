@@ -30,7 +30,7 @@ inline const Talk stuckInTheClock{
 };
 
 inline const Talk chokingSmell{
-    {lin, "咳、咳咳！什么味儿，这么呛！"},
+    {lin, "咳，咳咳！什么味儿，这么呛！"},
     {lin, "金子怎么在褪色……这是怎么回事？"},
 };
 

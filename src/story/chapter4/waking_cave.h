@@ -38,7 +38,7 @@ inline const Talk stingingGrass{
 };
 
 inline const Talk luringFlower{
-    {lin, "就是这股香味。只要小心碰一碰花身，又能回到那个梦里。"},
+    {lin, "就是这股香味，把我熏进了那场金子梦。小心碰一碰，怕是还能再回去。"},
     {lin, "那片红花瓣，空手是摘不得了。"},
 };
 

@@ -5,19 +5,19 @@
 namespace story::endings {
 
 inline constexpr const char* afterTheLaw =
-    "      许念秋放下了恨，往轮回里去了。马德贵和老道士被押上法庭，一桩一桩认了罪。"
-    "她的女儿被送进福利院，很爱笑，眉眼像她。\n"
-    "      警方顺着供词捣毁了整个团伙，可仍有几个人连夜逃往境外。"
+    "　　许念秋放下了恨，往轮回里去了。马德贵和老道士被押上法庭，一桩一桩认了罪。"
+    "她的女儿被送进了福利院，很爱笑，眉眼和她一个样。\n"
+    "　　警方顺着两人的供词，捣毁了整个团伙，可仍有几个人连夜逃往境外。"
     "山外的夜还长，还有人家，在门口留着灯。";
 
 inline const Talk aboutTheChild{
     {cast::lin, "鬼域里的日子不走，孩子还是这么小。送去你爸妈那儿吧。你的事，我一个字也不提。"},
     {cast::xuSorrowful, "……"},
     {cast::lin, "就让他们当你还在远方。你也一起去，他们看不见你，有什么话，你说，我替你讲。"},
-    {cast::xuSorrowful, "…………"},
+    {cast::xuSorrowful, "……"},
 };
 
-inline constexpr const char* theWayHome = "      趁她的魂魄还没散，我抱上孩子，带她走上了回家的路。";
+inline constexpr const char* theWayHome = "　　趁她的魂魄还没有散尽，我抱起孩子，带着她，走上了回家的路。";
 
 inline const Talk atTheDoor{
     {cast::lin, "叔叔，阿姨。这是念秋的女儿，她托我送回来。", "hro20"},
@@ -42,8 +42,8 @@ inline const Talk inTheKitchen{
 };
 
 inline constexpr const char* afterHerRevenge =
-    "      那一夜她报了仇，马德贵和老道士，从此再没人见过。我把马德贵藏下的账本交给了警察，"
-    "照着上面的名字，整个团伙全都落了网。\n"
-    "        她最后的心愿也了了：女儿留在外公外婆身边。门口那盏灯，还照旧亮着。";
+    "　　那一夜她报了仇，马德贵和老道士，从此再没人见过，地上只落下马德贵的账本。"
+    "我把它交给了警察，照着上面的名字，整个团伙都落了网。\n"
+    "　　她最后的心愿也了了：女儿留在了外公外婆身边，平平安安。门口那盏灯，还照旧亮着。";
 
 }  // namespace story::endings

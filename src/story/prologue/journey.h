@@ -9,7 +9,7 @@ inline const Talk onTheBus{
     {cast::linUnseen, "师父在山门口捡到我，一手把我带大。去年他走了，留给我一座漏雨的道观。"},
     {cast::linUnseen, "本以为这辈子就是扫扫地、看看香，直到我开始做那个梦。"},
     {cast::linUnseen, "梦里总有人在求救。听不清是谁，可每次醒来，心里都堵得慌。"},
-    {cast::linUnseen, "我照着梦里的地址，倒了三趟车，总算找到了这里。"},
+    {cast::linUnseen, "我照着梦里的地址出了门，一连倒了三趟车。"},
 };
 
 inline const Talk atTheLastStop{
