@@ -91,6 +91,26 @@ private:
     std::string under_;
 };
 
+/// A game left while a scene's opening smoke was still thick opens under it again, and the HUD's own second
+/// of shut touch at the start does not cut the smoke's short.
+TEST_F(Play, AResumedOpeningKeepsTouchOffUntilItsSmokeHasCleared) {
+    for (const char* scene : {"Scene31", "Scene44"}) {
+        SCOPED_TRACE(scene);
+        saves.write("prefs.json", Progress{.scene = scene}.store());
+        Game& game = launch();
+        game.pressStart();
+        int underSmoke = 0, touchOn = 0;
+        for (int frame = 0; frame < 600 && (underSmoke == 0 || !coverOnScreen(game).empty()); ++frame) {
+            game.wait(1 / 60.);
+            if (coverOnScreen(game) != "smoke_transition") continue;
+            ++underSmoke;
+            if (game.touchOn()) ++touchOn;
+        }
+        EXPECT_GT(underSmoke, 100);
+        EXPECT_EQ(touchOn, 0) << "of " << underSmoke << " frames";
+    }
+}
+
 class Covers : public Play, public testing::WithParamInterface<walkthrough::Ending> {};
 
 TEST_P(Covers, TakeNoTapAnywhereInThePlaythrough) {
