@@ -26,12 +26,11 @@ class SectionTransition final : public EndingView {
     Routine Section1Scene3Skipable() {
         co_await handOver("5-1-04");
         co_await typeOut(story::endings::afterTheLaw);
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await _view.fade(1, 0, 0.9f);
         close();
         views().openUI("GameOver");
         sound().stopbgm();
-        touchOn();
     }
 };
 

@@ -97,12 +97,12 @@ private:
         co_await texttrans1.play();
         co_await seconds(1.5);
 
-        touchOff();
+        const TouchHold held = holdTouch();
         const ui::Object closingScreen = views().openUI("GameOver")._view;
         closingScreen.setAlpha(0);
         co_await _view.fade(1, 0, 1.5f);
         close();
-        closingScreen.fade(0, 1, 1.5f).then(touchOn);
+        closingScreen.fade(0, 1, 1.5f).then([held] { held.release(); });
     }
 };
 

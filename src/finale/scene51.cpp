@@ -35,7 +35,7 @@ private:
     }
 
     Routine firstentertalkfinish() {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await _view.fade(1, 0, 0.4f);
         _view.setPage(1);
         co_await _view.fade(0, 1, 0.4f);
@@ -43,13 +43,11 @@ private:
         EventUtil::SendMessage(Event::TalkPlayingControlInit,
                                TalkCue{std::string(Event::Scene51GhostTalkScreenShock), 2});
         say(talks::sheBarsTheWay, Event::Scene51BeforeSelectionTalkFinish);
-        touchOn();
     }
 
     void beforeselectiontalkfinish() {
-        touchOff();
         selectwindow = cover(_view, Package::ShareResourcePkgname, "Component_xz");
-        selectwindow.fade(0, 1, 0.5f).then(touchOn);
+        selectwindow.fade(0, 1, 0.5f).then([held = holdTouch()] { held.release(); });
 
         const ui::Object section1 = selectwindow["n1/n3"], section2 = selectwindow["n1/n5"];
         section1.setPage(1);
@@ -62,12 +60,11 @@ private:
     }
 
     Routine choose(Talk answer, std::string_view finishEvent) {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await seconds(0.8);
         co_await selectwindow.fade(1, 0, 0.8f);
         selectwindow.dispose();
         say(answer, finishEvent);
-        touchOn();
     }
 
     void section1talkfinish() {
@@ -88,7 +85,8 @@ private:
         close();
     }
 
-    ui::Object trans, selectwindow;
+    EntrySmoke trans;
+    ui::Object selectwindow;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ void Platform::step(float seconds) {
     world_.beginFrame(seconds);
     clock_.advance(seconds);
     // After the clock, so that what a tap starts is not charged the time that the host slept before it.
+    if (beforeTouches) beforeTouches();
     for (const auto& [what, point] : std::exchange(touches_, {})) {
         switch (what) {
             case Touch::Press:

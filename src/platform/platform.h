@@ -23,6 +23,9 @@ public:
 
     /// A point in design pixels, for the next frame.
     void touch(Touch what, Vec2 point) { touches_.emplace_back(what, point); }
+    bool touchQueued() const { return !touches_.empty(); }
+    /// Called in every frame just before the pointer acts, for a test that must touch at that very moment.
+    std::function<void()> beforeTouches;
     /// One frame: time passes, the pointer acts, and whatever was saved goes to disk.
     void step(float seconds);
 

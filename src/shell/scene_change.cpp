@@ -7,13 +7,12 @@ Done crossFade(const std::string& from, const std::string& to) {
     return viewOf(from).fade(1, 0, kCrossFadeSeconds).then([from] { views().closeUI(from); });
 }
 
-void ChangeScene::ChangeScenecurrency(const std::string& openscene, bool canttouch) {
+void ChangeScene::ChangeScenecurrency(const std::string& openscene) {
     EventUtil::SendMessage(Event::ChangeSceneClearPartWindowList);
     EventUtil::SendMessage(Event::SceneIncorrectClickTimesChange, true);
-    touchOff();
+    const TouchHold fading = holdTouch();
     const auto old = LocalSave::LoadData<std::string>(Key::NowOpenScene);
-    const Done faded = crossFade(old, openscene);
-    if (!canttouch) faded.then(touchOn);
+    crossFade(old, openscene).then([fading] { fading.release(); });
 
     if (isThere(Key::Scene12SealExistCondition) && old == "Scene12")
         engine::destroy("Canvas/FengYin02(Clone)");
@@ -21,13 +20,12 @@ void ChangeScene::ChangeScenecurrency(const std::string& openscene, bool canttou
 }
 
 ui::Object PartWindow::OpenPartWindow(const std::string& pkgName, const std::string& windowname,
-                                      ui::Object nowbasescene, bool canttouch) {
-    touchOff();
+                                      ui::Object nowbasescene) {
+    const TouchHold fading = holdTouch();
     const ui::Object window = ui::create(pkgName, windowname);
     EventUtil::SendMessage(Event::PartWindowConditionMenuChange, window);
     nowbasescene.addChild(window).setSortingOrder(ui::order::kCloseUp);
-    const Done shown = window.fade(0, 1, 0.5f);
-    if (!canttouch) shown.then(touchOn);
+    window.fade(0, 1, 0.5f).then([fading] { fading.release(); });
     EventUtil::SendMessage(Event::Scene12SealClickAble, true);
     return window;
 }

@@ -10,7 +10,7 @@ void SDKManager::onCreate() {
 }
 
 void SDKManager::GameWatchAd(Callback callback) {
-    touchOff();
+    watching_ = holdTouch();
     const ui::Object overlay =
         ui::root().addChild(ui::create(Package::ShareResourcePkgname, "Component_Loading"));
     overlay.setPivot({0.5f, 0.5f}, true);
@@ -27,7 +27,7 @@ void SDKManager::GameWatchAd(Callback callback) {
 void SDKManager::WatchAdResult(const std::string& Result) {
     after(0.3, [this, Result] {
         for (const ui::Object& overlay : std::exchange(loadingcomlist, {})) overlay.dispose();
-        touchOn();
+        std::exchange(watching_, {}).release();
         if (const Callback callback = _callback) callback(Result);
         engine::log(Level::Console, "WatchAdResult" + Result + " <<<<<<<");
     });

@@ -27,6 +27,7 @@ private:
     java::Object _ajo;
     Callback _callback;
     std::vector<ui::Object> loadingcomlist;
+    TouchHold watching_;  ///< while an ad is being shown
 };
 
 /// Gives the reward if the ad is watched and the one who asked is still there.

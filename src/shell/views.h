@@ -3,6 +3,7 @@
 #include <any>
 
 #include "platform/engine/world.h"
+#include "platform/ui/touch_hold.h"
 #include "shell/events.h"
 #include "shell/package_names.h"
 
@@ -11,13 +12,14 @@ using engine::Done;
 using engine::Routine;
 using engine::seconds;
 
-/// While touch is off, nothing on screen takes a press.
-inline void touchOff() {
-    ui::root().setTouchable(false);
-}
+/// Touch is off for as long as any set piece holds it: take a hold where it starts and keep it (as a local of
+/// the routine, a member of the view, a capture of the action that ends it) until it is over.
+using ui::holdTouch;
+using ui::TouchHold;
 
-inline void touchOn() {
-    ui::root().setTouchable(true);
+/// Touch stays off for that long, or until the owner goes.
+inline void holdTouchFor(engine::Behaviour& owner, double seconds) {
+    owner.after(seconds, [held = holdTouch()] { held.release(); });
 }
 
 /// Every screen, pop-up and scene: a component on an engine object of its own, set up in a fixed order.

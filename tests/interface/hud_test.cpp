@@ -167,7 +167,10 @@ TEST_F(Play, CloseUpsCloseFromTheTopAndTakeTheirOwnSoundAlong) {
     int emptied = 0, unlocked = 0;
     Subscriptions listening;
     listening.add(Event::Scene01BackBtnDreamPrefabOrderChange, this, [&] { ++emptied; });
-    listening.add(Event::Scene45FirstColumnUnlock, this, [&] { ++unlocked; });
+    listening.add(Event::Scene45FirstColumnUnlock, this, [&] {
+        ++unlocked;
+        EXPECT_FALSE(game.touchOn()) << "what the unlock starts is still under the close's hold";
+    });
     const auto openBoth = [&] {
         for (const auto& [package, window] : {std::pair{"changjing1-4", "CJ1-4_Component_2031_lv02"},
                                               std::pair{"changjing2-3", "CJ2-3_Component_2062_lv02"}}) {
@@ -189,15 +192,16 @@ TEST_F(Play, CloseUpsCloseFromTheTopAndTakeTheirOwnSoundAlong) {
     EXPECT_EQ(game.find("MainUI/n3").page("c2"), 1);
     EXPECT_THAT(game.takeSounds(), Contains("ingame1")) << "the cemetery's music gives way to the game's";
     EXPECT_TRUE(loopPlays());
-    hud::closeCloseUpKeepingTouchOff();
+    std::optional<TouchHold> setPiece = holdTouch();
+    hud::closeCloseUp();
     game.wait(0.4);
     EXPECT_THAT(game.closeUps(), IsEmpty());
     EXPECT_FALSE(loopPlays()) << "the television goes quiet with its close-up";
-    EXPECT_FALSE(game.touchOn());
+    EXPECT_FALSE(game.touchOn()) << "the end of the fade leaves a set piece's hold";
     EXPECT_EQ(game.find("MainUI/n3").page("c2"), 0);
     EXPECT_EQ(emptied, 1);
 
-    touchOn();
+    setPiece.reset();
     openBoth();
     EventUtil::SendMessage(Event::PartWindowNoticeMenuCloseIt, std::string("Scene45OneCloumn"));
     game.wait(0.4);
@@ -206,10 +210,9 @@ TEST_F(Play, CloseUpsCloseFromTheTopAndTakeTheirOwnSoundAlong) {
     game.wait(0.4);
     EXPECT_THAT(game.closeUps(), IsEmpty());
     EXPECT_EQ(unlocked, 1);
-    EXPECT_FALSE(game.touchOn());
+    EXPECT_TRUE(game.touchOn());
 
-    touchOn();
-    hud::closeCloseUpKeepingTouchOff();
+    hud::closeCloseUp();
     EXPECT_TRUE(game.touchOn()) << "with nothing to close, touch is left alone";
     EXPECT_EQ(emptied, 3);
 }

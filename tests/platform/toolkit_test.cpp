@@ -1,4 +1,5 @@
 #include "platform/ui/text.h"
+#include "platform/ui/touch_hold.h"
 #include "support/workshop.h"
 
 using Toolkit = Workshop;
@@ -26,8 +27,33 @@ TEST_F(Toolkit, TapsHitWhatIsDrawnAndBubbleUp) {
     EXPECT_THAT(tapped({240, 640}), ElementsAre("scene")) << "the lid covers the coin";
     scene.setPage(1);
     EXPECT_THAT(tapped({240, 640}), ElementsAre("coin", "scene"));
-    ui::root().setTouchable(false);
+    const ui::TouchHold held = ui::holdTouch();
     EXPECT_THAT(tapped({240, 640}), IsEmpty());
+}
+
+TEST_F(Toolkit, TouchIsOnOnlyOnceEveryHoldIsReleased) {
+    show("<rect ui:name='ground' width='750' height='1334'/>")["ground"].onTap(note("tap"));
+    std::optional<ui::TouchHold> card = ui::holdTouch();
+    const ui::TouchHold smoke = ui::holdTouch(), copy = smoke;
+    card.reset();
+    EXPECT_FALSE(ui::touchIsOn()) << "the end of one set piece leaves the other's hold";
+    tap({375, 667});
+    EXPECT_THAT(heard, IsEmpty());
+    copy.release();
+    EXPECT_FALSE(smoke.held()) << "copies share one hold";
+    smoke.release();
+    EXPECT_TRUE(ui::touchIsOn()) << "a second release gives nothing back twice";
+    {
+        const ui::TouchHold scoped = ui::holdTouch();
+        const ui::TouchHold other = ui::holdTouch();
+        other.release();
+        other.release();
+        EXPECT_EQ(ui::touchHolds(), 1);
+    }
+    EXPECT_TRUE(ui::touchIsOn());
+    EXPECT_FALSE(ui::TouchHold().held());
+    tap({375, 667});
+    EXPECT_THAT(heard, ElementsAre("tap"));
 }
 
 TEST_F(Toolkit, ASwipeIsNoTapAndGoesOnAfterTouchWentOff) {
@@ -38,7 +64,7 @@ TEST_F(Toolkit, ASwipeIsNoTapAndGoesOnAfterTouchWentOff) {
     piece.onSwipe([&](ui::Swipe swipe) { travelled = swipe.last - swipe.start; }, note("end"));
     touch(Touch::Press, {150, 150});
     touch(Touch::Move, {180, 150});
-    ui::root().setTouchable(false);
+    const ui::TouchHold held = ui::holdTouch();
     piece.setPosition({120, 100});
     touch(Touch::Release, {200, 150});
     EXPECT_EQ(travelled, (Vec2{30, 0})) << "measured in the piece's own coordinates";

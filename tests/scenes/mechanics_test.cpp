@@ -30,10 +30,7 @@ TEST_F(Play, ADialLockTurnsADialAtATimeAndOpensOnceAndOnlyWithItsClue) {
                   .target = {1, 0, 0, 1},
                   .turn = rollingFaces("n1/n1", "n1/n10", "ui://changjing1-2/2022-04_"),
                   .clue = ClueGate([&] { return clueSeen; }),
-                  .solved = [&] {
-                      ++opened;
-                      touchOn();
-                  }});
+                  .solved = [&] { ++opened; }});
     };
     const auto shows = [&](const char* dial) {
         return game.find(std::string("top/") + dial + "/n1/n10").url();

@@ -161,9 +161,9 @@ TEST_F(Play, Scene12SealTakesNoTapThroughAnything) {
     say({{cast::lin, "……"}, {cast::lin, "……"}});
     EXPECT_FALSE(opensSeal()) << "under a talk";
     game.tidyUp();
-    touchOff();
+    std::optional<TouchHold> held = holdTouch();
     EXPECT_FALSE(game.reachable(kSeal));
-    touchOn();
+    held.reset();
 
     ASSERT_TRUE(opensSeal());
     game.press("top");

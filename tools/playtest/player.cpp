@@ -61,7 +61,7 @@ bool tapStopsOnTheWay(ui::Node* from, const ui::Node* target) {
 
 Vec2 pointReaching(const ui::Object& object, const std::string& name) {
     const auto refuse = [&](const std::string& why) { return std::runtime_error(name + " " + why); };
-    if (!ui::root().touchable()) throw refuse("cannot be pressed: touch is off");
+    if (!ui::touchIsOn()) throw refuse("cannot be pressed: touch is off");
     if (!object.onScreen()) throw refuse("is hidden");
     for (ui::Object part = object; part; part = part.parent())
         if (!part.touchable()) throw refuse("is untouchable");
@@ -211,7 +211,7 @@ void Player::scrollTo(ui::Object slot) {
 }
 
 bool Player::touchOn() const {
-    return ui::root().touchable();
+    return ui::touchIsOn();
 }
 
 bool Player::isOpen(const std::string& view) const {

@@ -40,28 +40,29 @@ void CloseUpStack::changesceneclearpartwindowlist() {
     TopMenu.setPage("c2", 0);
 }
 
-void CloseUpStack::PartWindowNoticeMenuCloseItEventFun(const Payload& touchresume) {
-    if (const auto unlock = unlockEventFor(touchresume); !unlock.empty())
+void CloseUpStack::PartWindowNoticeMenuCloseItEventFun(const Payload& request) {
+    if (const auto unlock = unlockEventFor(request); !unlock.empty())
         closeTop([this, unlock] { closeTop([unlock] { EventUtil::SendMessage(unlock); }); });
     else
-        closeTop(isTrue(touchresume) ? Action([] {}) : touchOn);
+        closeTop([] {});
 }
 
 void CloseUpStack::closeTop(Action closed) {
     if (partwindowlist.empty()) return noticeEmpty();
-    touchOff();
+    const TouchHold fading = holdTouch();
     const ui::Object window = partwindowlist.back();
     if (std::exchange(Scene12OpenSealOrnot, false)) {
         engine::destroy("Canvas/FengYin01(Clone)");
         EventUtil::SendMessage(Event::Scene12SealClickAble, false);
     }
     if (window.item() == kCemetery) sound().backLoopBgm(true);
-    window.fade(1, 0, 0.35f).then([this, window, closed] {
+    window.fade(1, 0, 0.35f).then([this, window, closed, fading] {
         if (window.item() == kTelevision) sound().stoploopeffect();
         std::erase(partwindowlist, window);
         window.dispose();
         if (partwindowlist.empty()) noticeEmpty();
         closed();
+        fading.release();
     });
 }
 

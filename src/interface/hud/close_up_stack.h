@@ -8,8 +8,9 @@ public:
     explicit CloseUpStack(ui::Object topMenu);
 
     const std::vector<ui::Object>& windows() const { return partwindowlist; }
-    /// True keeps touch off afterwards; scene 4-5's two strings close two windows and then unlock a column.
-    void PartWindowNoticeMenuCloseItEventFun(const Payload& touchresume);
+    /// Touch is off while the top one fades out: a set piece that needs it off for longer holds it itself.
+    /// Scene 4-5's two strings close two windows and then unlock a column.
+    void PartWindowNoticeMenuCloseItEventFun(const Payload& request);
 
 private:
     void PartWindowConditionMenuChangeEventFun(const Payload& window);

@@ -43,13 +43,13 @@ void HitPoints::sceneIncorrectClickTimesChangeControl(const Payload& clear) {
 void HitPoints::punish() {
     loseOne();
     nowsceneincorrectclicktimes = 0;
-    touchOff();
+    const TouchHold held = holdTouch();
     const ui::Object ghost = hud_.addChild(ui::create(Package::ShareResourcePkgname, "gui"));
     hud_.setChildIndex(ghost, 0);
-    ghost.transition("gui").on("shockeffect", effect(Clip::shockeffect)).play().then([this, ghost] {
+    ghost.transition("gui").on("shockeffect", effect(Clip::shockeffect)).play().then([this, ghost, held] {
         playerhpInit();
         hud::blinkHitPoints();
-        touchOn();
+        held.release();
         MainUI::isinvincible = true;
         EventUtil::SendMessage(Event::ClickHurtHpInvincibleTimer);
         ghost.dispose();

@@ -99,8 +99,7 @@ void MainUI::ConfigUI() {
         EventUtil::SendMessage(Event::ClickTipsBtnGuideControl);
     });
 
-    touchOff();
-    after(1, touchOn);
+    holdTouchFor(*this, 1);
 }
 
 void MainUI::LoadCacheScene() {
@@ -115,7 +114,6 @@ void MainUI::LoadCacheScene() {
 void MainUI::needwacthadenternextsection() {
     const int chapter = stateOf(Key::SectionEndValue);
     if (chapter < 1 || chapter > 4 || views().isOpen("SectionEnd")) return;
-    touchOff();
     views().openUI("SectionEnd", chapter);
 }
 
@@ -161,10 +159,6 @@ void forgiveWrongTaps() {
 
 void closeCloseUp() {
     EventUtil::SendMessage(Event::PartWindowNoticeMenuCloseIt);
-}
-
-void closeCloseUpKeepingTouchOff() {
-    EventUtil::SendMessage(Event::PartWindowNoticeMenuCloseIt, true);
 }
 
 void endChapter(int chapter) {

@@ -47,9 +47,8 @@ void blinkHitPoints();
 void banner(std::string text);
 void wrongTap();
 void forgiveWrongTaps();
-/// Fades the top close-up out; touch comes back afterwards unless it is to be kept off.
+/// Fades the top close-up out, with touch off meanwhile.
 void closeCloseUp();
-void closeCloseUpKeepingTouchOff();
 /// Saves that the chapter is over, and has its card shown.
 void endChapter(int chapter);
 

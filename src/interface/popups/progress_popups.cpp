@@ -3,7 +3,6 @@
 #include "shell/sdk_manager.h"
 
 void HpEmptyWatchAd::ConfigUI() {
-    touchOn();
     _view["n1"].onTap([this] {
         watchAd(*this, [this] {
             save(Key::PlayerHp, 1);
@@ -15,7 +14,6 @@ void HpEmptyWatchAd::ConfigUI() {
 }
 
 void SectionEnd::ConfigUI() {
-    touchOn();
     const int chapter = std::any_cast<int>(data);
     _view["n5"].setUrl("ui://Start&End/js_0" + std::to_string(chapter));
     _view["n4"].onTap([this, chapter] { watchAd(*this, [this, chapter] { moveOn(chapter); }); });
@@ -25,6 +23,6 @@ void SectionEnd::moveOn(int nowendvalue) {
     close();
     if (nowendvalue == 2) ChangeScene::ChangeScenecurrency("Scene31");
     if (nowendvalue == 3) ChangeScene::ChangeScenecurrency("Scene21");
-    if (nowendvalue == 4) ChangeScene::ChangeScenecurrency("Scene51", true);
+    if (nowendvalue == 4) ChangeScene::ChangeScenecurrency("Scene51");
     save(Key::SectionEndValue, 0);
 }

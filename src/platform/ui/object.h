@@ -216,7 +216,7 @@ void bindItem(const std::string& address, std::any fields);
 /// The pixels of a texture resource such as "Config/mask".
 engine::Pixels loadPixels(const std::string& path);
 
-/// Everything on screen is below it; while it is untouchable, nothing takes a press.
+/// Everything on screen is below it. Touch as a whole is held off with `holdTouch`.
 Object root();
 
 }  // namespace ui

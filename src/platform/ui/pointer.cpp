@@ -2,6 +2,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/ui/stage.h"
+#include "platform/ui/touch_hold.h"
 
 namespace ui {
 namespace {
@@ -34,7 +35,7 @@ const Node* receiverOf(const Node* node) {
 
 void Pointer::press(Vec2 point) {
     cancel();
-    if (!root().touchable()) return;
+    if (!touchIsOn()) return;
     Node* target = Stage::current().layout().hit(point);
     for (Object object = target ? target->handle() : root(); object; object = object.parent())
         chain_.push_back(object);
@@ -73,7 +74,7 @@ void Pointer::release(Vec2 point) {
         emit(mover_, Event::SwipeEnd);
     }
     bubble(Event::TouchEnd);
-    if (tapped && root().touchable()) bubble(Event::Tap);
+    if (tapped && touchIsOn()) bubble(Event::Tap);
     *this = {};
 }
 
@@ -83,7 +84,10 @@ void Pointer::cancel() {
 }
 
 void Pointer::bubble(Event event) const {
-    for (const Object& object : chain_) emit(object, event, last_);
+    for (const Object& object : chain_) {
+        if (object && object != root() && !object.node()->handlersOf(event).empty()) ++reached_;
+        emit(object, event, last_);
+    }
 }
 
 void Pointer::beginGesture() {

@@ -13,6 +13,10 @@ public:
     /// Ends a press without a tap, as when the window loses the pointer.
     void cancel();
 
+    /// How many times a press or a tap has reached a handler below the root, in this program: for tests that
+    /// must know whether a finger got through.
+    static long reached() { return reached_; }
+
 private:
     void bubble(Event event) const;
     void beginGesture();
@@ -25,6 +29,7 @@ private:
     Object mover_;               ///< the nearest of them that a moving finger means something to
     Vec2 start_, last_, moverStart_, localStart_;
     bool moving_ = false, canTap_ = false;
+    static inline long reached_ = 0;
 };
 
 }  // namespace ui

@@ -18,6 +18,8 @@ public:
     void bind(const std::string& path, std::any fields) { bindings_[path] = std::move(fields); }
     /// Takes the node from whoever owns it.
     void detach(Node& node);
+    /// The count of outstanding touch holds.
+    const std::shared_ptr<int>& touchHolds() const { return touchHolds_; }
 
 private:
     std::shared_ptr<Node> build(const std::shared_ptr<const Blueprint>& plan, const std::string& folder);
@@ -26,6 +28,7 @@ private:
     std::vector<std::shared_ptr<Node>> unplaced_;
     std::map<std::string, std::weak_ptr<const Blueprint>> blueprints_;
     std::map<std::string, std::any> bindings_;
+    std::shared_ptr<int> touchHolds_ = std::make_shared<int>(0);
 };
 
 }  // namespace ui

@@ -58,11 +58,10 @@ private:
 };
 
 Routine delayfailtalk(std::shared_ptr<DrawingPad> pad) {
-    touchOff();
+    const TouchHold held = holdTouch();
     co_await seconds(1);
     say(story::sideRoom::poorDrawing);
     pad->wipe();
-    touchOn();
 }
 
 }  // namespace

@@ -82,11 +82,10 @@ private:
     void finishStep() const {
         show();
         changed_();
-        touchOn();
     }
 
     Routine addPepper(int pepper, std::string animation) {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await window_["n1"].transition(animation).play();
         save(Key::Scene13PopcornmachineCloseCondition, peppers() + 1);
         ToolUse::UseToolTimes(pepper);
@@ -95,7 +94,7 @@ private:
     }
 
     Routine fitBucket() {
-        touchOff();
+        const TouchHold held = holdTouch();
         save(Key::Scene13PopcornmachineBucketCondition, 1);
         ToolUse::UseToolTimes(tool::IronBucket);
         hintDone(13);
@@ -111,7 +110,7 @@ private:
     }
 
     Routine lightFire() {
-        touchOff();
+        const TouchHold held = holdTouch();
         save(Key::Scene13PopPopcornmachineFireWoodCondition, Lit);
         ToolUse::UseToolTimes(tool::Lighter);
         hintDone(14);
@@ -137,7 +136,7 @@ private:
 
     Routine takeAway() {
         engine::log(engine::Level::Console, "制作完成");
-        touchOff();
+        const TouchHold held = holdTouch();
         setVisible(childrenOf(window_, {"n5", "n6"}), false);
         co_await seconds(1);
         // Saved only now, with the tool: a player who quits during the wait must not lose the machine.

@@ -41,7 +41,6 @@ private:
 
     void SceneTalkPlay() override {
         if (isSet(Key::Scene01OpenTalkFinishCondition)) return;
-        touchOn();
         say(voiceInTheDark, Event::Scene01OpenTalkFinish);
     }
 

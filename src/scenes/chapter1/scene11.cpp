@@ -68,7 +68,7 @@ private:
         _view["n21"].setVisible(visible);
     }
 
-    /// Not `touchOff`: the cross-fade into the scene would undo that while the ghost is still about.
+    /// The two views' own flags: the scare shuts out the scene and the HUD, whatever else holds touch.
     void takeTaps(bool touchable) {
         _view.setTouchable(touchable);
         hud::root().setTouchable(touchable);
@@ -90,7 +90,7 @@ private:
     }
 
     Routine sawBamboo(ui::Object conduit) {
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         setVisible(childrenOf(conduit, {"n2", "n3", "n4"}), true);
         co_await conduit.transition("t0").on("cut", AudioManager::CutWood).play();
@@ -102,7 +102,6 @@ private:
         ToolUse::UseToolTimes(tool::Saw);
         ToolPickUp::PickPpToolControl(bambooTube, false, tool::Firewood);
         hintDone(11);
-        touchOn();
     }
 
     void reliefpartwindow() {

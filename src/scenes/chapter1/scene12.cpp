@@ -93,7 +93,7 @@ private:
     }
 
     Routine assembleHammer(ui::Object box) {
-        touchOff();
+        const TouchHold held = holdTouch();
         box["n9"].hide();
         const ui::Object assembly = box.addChild(ui::create(pkgName(), "CJ1-2_Component_2022_lv04"));
         co_await assembly.transition("compound").on("compose", effect(Clip::composeeffect)).play();
@@ -104,7 +104,6 @@ private:
         ToolPickUp::PickPpToolControl(hammer);
         hintDone(5);
         ToolUse::UseToolTimes(tool::WoodenHandle);
-        touchOn();
     }
 
     void ladderpartwindow() {
@@ -136,7 +135,7 @@ private:
     }
 
     Routine liftBolt(ui::Object gate) {
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         save(Key::Scene12DoorCondition, 1);
         Allitemcondition();
@@ -158,7 +157,10 @@ private:
 
     void sealdestroyfinishsectionend() {
         Allitemcondition();
-        after(1, [] { hud::endChapter(1); });
+        after(1, [held = holdTouch()] {
+            hud::endChapter(1);
+            held.release();
+        });
     }
 };
 

@@ -176,25 +176,25 @@ private:
     }
 
     Routine setMachine(ui::Object door) {
-        touchOff();
+        const TouchHold held = holdTouch();
         door.setPage(1);
         door.transition("bao").play();
         ToolUse::UseToolTimes(tool::PopcornMachine);
         save(Key::Scene13DoorHoleCondition, MachineSet);
         hintDone(16);
         co_await seconds(0.6);
-        hud::closeCloseUpKeepingTouchOff();
+        hud::closeCloseUp();
         start(playplotcontrol());
     }
 
     Routine playplotcontrol() {
+        const TouchHold held = holdTouch();
         _view["n19"].show();
         co_await seconds(0.5);
         setVisible(childrenOf(_view, {"n16", "n17", "n18"}), true);
         AudioManager::PopcornBoom();
         co_await _view.transition("bmhj_bao").play();
         say(smokedOut, Event::Scene13PopcornSetTalkFinish);
-        touchOn();
     }
 };
 

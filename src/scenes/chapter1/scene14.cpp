@@ -83,7 +83,7 @@ private:
     }
 
     Routine cutPicture(ui::Object picture) {
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         save(Key::Scene14PictureCondition, 1);
         ToolUse::UseToolTimes(tool::Knife);
@@ -95,7 +95,6 @@ private:
             .on("cut2", AudioManager::CutPaper)
             .play();
         picture["n14"].hide();
-        touchOn();
     }
 
     void cupboardpartwindow() {
@@ -132,7 +131,7 @@ private:
     }
 
     Routine lightStove(ui::Object hole) {
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         save(Key::Scene14CookingBenchCondition, 1);
         ToolUse::UseToolTimes(tool::Lighter);
@@ -141,7 +140,6 @@ private:
         setVisible(childrenOf(hole, {"n7", "n8"}), true);
         hole.setPage(1);  // the animation keeps the fire dark until it catches
         co_await hole.transition("dahuo").on("fire", effect(Clip::lighterfireeffect)).play();
-        touchOn();
     }
 
     static std::vector<ui::Object> contentsOf(ui::Object pot) {
@@ -168,12 +166,11 @@ private:
     }
 
     Routine meltIce(ui::Object pot) {
-        touchOff();
+        const TouchHold held = holdTouch();
         save(Key::Scene14CookingBenchIceCondition, 1);
         ToolUse::UseToolTimes(tool::Ice);
         setVisible(contentsOf(pot), true);
         co_await pot.transition("t0").play();
-        touchOn();
     }
 
     void tvtablepartwindow() {
@@ -192,6 +189,7 @@ private:
     }
 
     Routine successtimer() {
+        const TouchHold held = holdTouch();
         co_await seconds(1);
         ToolPickUp::PickPpToolControl(glue);
         save(Key::Scene14TvTableGlueCondition, 1);

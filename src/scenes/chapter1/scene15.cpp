@@ -99,16 +99,15 @@ private:
     }
 
     static void glueRod(ui::Object rack) {
-        touchOff();
         hud::forgiveWrongTaps();
         setVisible(childrenOf(rack, {"n2", "n4"}), true);
-        rack.transition("tu").play().then(touchOn);
+        rack.transition("tu").play().then([held = holdTouch()] { held.release(); });
         save(Key::Scene15PenpylonsPenRodCondition, Glued);
         ToolUse::UseToolTimes(tool::Glue);
     }
 
     Routine fitBrushHead(ui::Object rack) {
-        touchOff();
+        const TouchHold held = holdTouch();
         const ui::Object joining = rack.addChild(ui::create(pkgName(), "CJ1-5_Component_2037_lv03"));
         co_await joining.transition("t0").on("compose", effect(Clip::composeeffect)).play();
         co_await seconds(0.7);
@@ -119,7 +118,7 @@ private:
         joining.dispose();
         ToolPickUp::PickPpToolControl(brush);
         hintDone(26);
-        touchOn();
+        held.release();
         ToolUse::UseToolTimes(tool::BrushHead);
     }
 
@@ -163,7 +162,7 @@ private:
     }
 
     Routine scare(ui::Object cupboard) {
-        touchOff();
+        const TouchHold held = holdTouch();
         sound().playeffect(Clip::shockeffect);
         cupboard["n8"].setPage(1);
         cupboard.transition("scare").play();
@@ -172,7 +171,6 @@ private:
         hud::forgiveWrongTaps();
         co_await seconds(0.6);
         say(changedHand);
-        touchOn();
     }
 
     void diarypartwindow() {
@@ -190,14 +188,13 @@ private:
     }
 
     static Routine pagetimer(ui::Object diary, DiaryPage to) {
-        touchOff();
+        const TouchHold held = holdTouch();
         AudioManager::BookPage();
         co_await seconds(0.05);
         diary.setPage(Turning);
         co_await seconds(0.05);
         restOn(diary, to);
         if (to == LastSpread) sayOnce(Key::Scene15DiaryFirstClickCondition, tornPages);
-        touchOn();
     }
 
     void grinderpartwindow() {
@@ -218,14 +215,13 @@ private:
     }
 
     static void grind(ui::Object grinder) {
-        touchOff();
         save(Key::Scene15GrinderCondition, 1);
         setVisible(childrenOf(grinder, {"n5", "n6"}), true);
-        const auto finish = [grinder] {
+        const auto finish = [grinder, held = holdTouch()] {
             ToolUse::UseToolTimes(tool::CinnabarBlock);
             grinder.setPage(1);
             hud::forgiveWrongTaps();
-            touchOn();
+            held.release();
         };
         grinder.transition("yanmo").on("yanmo", effect(Clip::yanmoeffect)).on("finish", finish).play();
     }

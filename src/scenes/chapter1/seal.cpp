@@ -33,7 +33,7 @@ class FengyingTouch final : public engine::Behaviour {
     }
 
     Routine shatter(ui::Object moonGate) {
-        touchOff();
+        const TouchHold held = holdTouch();
         const ui::Object burst =
             moonGate.addChild(ui::create(Package::Scene12Pkgname, "CJ1-2_Component_FY02"));
         burst.setSortingOrder(20);  // the talisman lands on the seal, not behind it
@@ -48,7 +48,7 @@ class FengyingTouch final : public engine::Behaviour {
         gameObject().destroy();
         save(Key::Scene12SealExistCondition, ConditionState::alreadypickup);
         hintDone(32);
-        hud::closeCloseUpKeepingTouchOff();
+        hud::closeCloseUp();
         EventUtil::SendMessage(Event::Scene12SealDestroyEnterSectionEndView);
     }
 

@@ -85,7 +85,7 @@ void TalismanDesk::pourPowder() {
 }
 
 Routine TalismanDesk::pourLiquor() {
-    touchOff();
+    const TouchHold held = holdTouch();
     hud::forgiveWrongTaps();
     save(Key::Scene15DeskInkstoneCondition, Ink);
     ToolUse::UseToolTimes(tool::Liquor);
@@ -96,7 +96,6 @@ Routine TalismanDesk::pourLiquor() {
     setVisible(childrenOf(closeUp_, {"n9", "n10", "n12"}), true);
     co_await closeUp_.transition("1-5_01").play();
     setVisible(childrenOf(closeUp_, {"n9", "n10", "n11"}), false);
-    touchOn();
 }
 
 void TalismanDesk::dipBrush() {
@@ -111,7 +110,7 @@ void TalismanDesk::dipBrush() {
 }
 
 Routine TalismanDesk::paintPlaque() {
-    touchOff();
+    const TouchHold held = holdTouch();
     save(Key::Scene15DeskTalismanWoodCondition, 1);
     save(Key::Scene15DeskCondition, PlaquePainted);
     tablecondition();
@@ -120,7 +119,6 @@ Routine TalismanDesk::paintPlaque() {
     co_await closeUp_.transition("1-5_03").play();
     closeUp_["n4"].hide();
     armTriggers();
-    touchOn();
 }
 
 void TalismanDesk::armTriggers() const {
@@ -133,7 +131,7 @@ void TalismanDesk::armTriggers() const {
 
 Routine TalismanDesk::talismanenterwood() {
     talismanenterwoodfinish = true;
-    touchOff();
+    const TouchHold held = holdTouch();
     hud::forgiveWrongTaps();
     const Action stick = [this] { fuzhi.setPosition(fuzhiwood.position() + kOnPlaque); };
     fuzhi.onDragMove(stick);
@@ -150,5 +148,4 @@ Routine TalismanDesk::talismanenterwood() {
     hintDone(31);
     ToolPickUp::PickPpToolControl(talisman, /*talkplay=*/true);
     ToolUse::UseToolTimes(tool::InkedBrush);
-    touchOn();
 }

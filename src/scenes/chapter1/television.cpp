@@ -9,8 +9,8 @@ using namespace story::living_room;
 // The close-up's page is the channel.
 constexpr int kOff = 0, kSnow = 1, kFirstGlimpse = 2, kScare = 5;
 
+/// Its caller holds touch off until the channel has come up.
 Done showChannel(ui::Object tv, int channel) {
-    touchOff();
     buttonClick();
     tv.setPage(channel);
     return tv.transition("c0" + std::to_string(channel)).play();
@@ -19,7 +19,7 @@ Done showChannel(ui::Object tv, int channel) {
 void channelDown(ui::Object tv) {
     if (tv.page() <= kSnow || tv.page() == kScare) return;
     if (tv.page() > kFirstGlimpse) {
-        showChannel(tv, tv.page() - 1).then(touchOn);
+        showChannel(tv, tv.page() - 1).then([held = holdTouch()] { held.release(); });
     } else {
         buttonClick();
         tv.setPage(kSnow);
@@ -27,6 +27,7 @@ void channelDown(ui::Object tv) {
 }
 
 Routine channelUp(ui::Object tv, Action changed) {
+    const TouchHold held = holdTouch();
     const int channel = tv.page() + 1;
     const Done shown = showChannel(tv, channel);
     if (channel == kScare) sound().playeffect(Clip::shockeffect);
@@ -38,7 +39,6 @@ Routine channelUp(ui::Object tv, Action changed) {
         hintDone(20);
         changed();
     }
-    touchOn();
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ private:
     }
 
     void beginTurn(int number) {
-        touchOff();
+        turning_ = holdTouch();
         orbit_ = Orbit{.button = number, .pieces = board_.piecesAround(number)};
         std::ranges::transform(orbit_->pieces, orbit_->from.begin(),
                                [this](int k) { return piece(k).position(); });
@@ -66,7 +66,8 @@ private:
             piece(orbit.pieces[i]).setPosition(orbit.from[(i + 1) % orbit.from.size()]);
         board_.turn(orbit.button);
         engine::log(engine::Level::Info, board_.colours());
-        if (!board_.solved()) return touchOn();
+        turning_.release();
+        if (!board_.solved()) return;
         engine::log(engine::Level::Info, "游戏成功");
         solved_();
     }
@@ -79,6 +80,7 @@ private:
 
     ui::Object window_;
     SuccessOnce solved_;
+    TouchHold turning_;  ///< while the pieces go round
     ColourBoard board_;
     std::vector<Vec2> resetchesspositionlist;
     std::optional<Orbit> orbit_;

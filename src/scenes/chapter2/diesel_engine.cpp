@@ -62,7 +62,7 @@ void showRepairs(ui::Object closeUp) {
 }
 
 Routine startEngine(ui::Object closeUp, ui::Object engine, Action started) {
-    touchOff();
+    const TouchHold held = holdTouch();
     save(kPower, 1);
     showRepairs(closeUp);
     dieselenginecondition(engine);
@@ -92,7 +92,7 @@ void dieselenginepartwindow(SceneView& scene, ui::Object engine, Action started)
     if (isSet(kPower)) closeUp.transition("shake_loop").loop();
     closeUp.onTap([] {
         // The tap that starts the engine also arrives here, with touch already off.
-        if (isSet(kPower) && ui::root().touchable()) hud::banner("柴油机转起来了");
+        if (isSet(kPower) && ui::touchIsOn()) hud::banner("柴油机转起来了");
     });
 
     const Action repaired = [closeUp, engine] {

@@ -79,7 +79,6 @@ void normalmatrixpartwindow(SceneView& scene, Action judgesuccess) {
     const Action changed = [closeUp, view = scene._view, judgesuccess] {
         showOfferings(closeUp);
         normalmatrixcondition(view);
-        touchOn();
         judgesuccess();
     };
     closeUp["n12"].onTap([changed] { place(changed); });
@@ -89,7 +88,6 @@ void normalmatrixpartwindow(SceneView& scene, Action judgesuccess) {
                     .state = kLit,
                     .props = childrenOf(closeUp, {"n10", "n11", "n21"}),
                     .animation = closeUp.transition("t0").on("fire", effect(Clip::lighterfireeffect)),
-                    .then = changed,
-                    .ending = Ending::TouchStaysOff});
+                    .then = changed});
     showOfferings(closeUp);
 }

@@ -108,8 +108,9 @@ private:
 
     void engineclick() {
         if (chapter2IsOver()) return;
-        dieselenginepartwindow(*this, _view["n3"],
-                               [this] { formationIsReady() ? judgesuccess() : touchOn(); });
+        dieselenginepartwindow(*this, _view["n3"], [this] {
+            if (formationIsReady()) judgesuccess();
+        });
     }
 
     void formationclick() {
@@ -129,28 +130,24 @@ private:
     }
 
     Routine wakeFormation() {
-        touchOff();
+        const TouchHold held = holdTouch();
         completeChapter();
         co_await seconds(1);
-        hud::closeCloseUpKeepingTouchOff();
+        hud::closeCloseUp();
         co_await seconds(0.5);
         NormalmatrixStartTalk();
     }
 
-    static void NormalmatrixStartTalk() {
-        say(formationWakes, Event::Scene21NormalmatrixStartTalkFinish);
-        touchOn();
-    }
+    static void NormalmatrixStartTalk() { say(formationWakes, Event::Scene21NormalmatrixStartTalkFinish); }
 
     Routine EnterPlot() {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await seconds(0.8);
         engine::log(engine::Level::Console, "进入剧情");
         co_await showVideo();
         co_await seconds(0.3);
         co_await addSmoke(_view).transition("t0").play();
         say(afterTheStorm, Event::Scene21PlotFinishTalkFinish);
-        touchOn();
     }
 
     Routine showVideo() {
@@ -185,7 +182,7 @@ private:
                 Event::Scene41StartTalkFinish);
     }
 
-    ui::Object trans;  ///< the smoke that chapter 4 opens under
+    EntrySmoke trans;  ///< the smoke that chapter 4 opens under
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ private:
     }
 
     Routine pushCart(ui::Object cart) {
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         cart.setPage(1);
         co_await cart.transition("tuiche").play();
@@ -89,11 +89,10 @@ private:
         hintDone(38);
         Allitemcondition();
         cart["n13"].setTouchable(true);
-        touchOn();
     }
 
     Routine cutSack(ui::Object cart) {
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         ToolUse::UseToolTimes(tool::Knife);
         save(Key::Scene22CartValleyBirdCondition, 1);
@@ -106,7 +105,9 @@ private:
         const ui::Object bird = cart["bird01"];
         bird.show();
         cart["n21"].show();
-        co_await bird.transition("bird_first").on("key", touchOn).play();
+        // Touch comes back once the key can be seen, while the bird flies on.
+        const ui::Transition landing = bird.transition("bird_first").on("key", [held] { held.release(); });
+        co_await landing.play();
         bird.transition("bird_loop").loop();
     }
 
@@ -119,7 +120,7 @@ private:
     }
 
     Routine unlock(ui::Object door) {
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         const ui::Object openingLock = door.addChild(ui::create(pkgName(), "CJ2-2_Component_2056_lv02"));
         door["n1"].hide();

@@ -28,7 +28,7 @@ private:
     void ClassAwake() override {
         listen(Event::Scene23CemeteryOldManGetToolTalkFinish, [this] { start(recarve()); });
         listen(Event::Scene23CemeteryOldManThanksTalkFinish, [this] {
-            touchOff();
+            departing = holdTouch();
             ghost().setPaused(false);
         });
     }
@@ -167,26 +167,28 @@ private:
     }
 
     Routine recarve() {
-        const ui::Object stone = PartWindow::OpenPartWindow(pkgName(), kTombstone, _view, true);
+        departing = holdTouch();
+        const ui::Object stone = PartWindow::OpenPartWindow(pkgName(), kTombstone, _view);
         co_await seconds(0.8);
         setVisible(childrenOf(stone, {"n2", "n3", "n4", "n5"}), true);
         co_await stone.transition("t0").on("knock", effect(Clip::chiselstoneeffect)).play();
         cemetery_["n1"].setPage(1);
         co_await seconds(0.5);
-        hud::closeCloseUpKeepingTouchOff();
+        hud::closeCloseUp();
 
         ghost().on("effect", effect(Clip::shockeffect)).on("talk", [this] { sayThanks(); });
         co_await ghost().play(kDepartureBegins, ghost().length());
         say(heWasAGhost);
         cemeterycondition();
         cemetery_["n3"].fade(0, 1, 0.8f);
-        touchOn();
+        departing.release();
     }
 
+    /// Touch is on for the talk only, while the ghost waits.
     void sayThanks() {
         ghost().setPaused(true);
         say(thanks, Event::Scene23CemeteryOldManThanksTalkFinish);
-        touchOn();
+        departing.release();
     }
 
     void tombstonepartwindow() {
@@ -228,6 +230,7 @@ private:
     }
 
     ui::Object cemetery_;
+    TouchHold departing;  ///< from the carving to the end of the old man's departure, but for his thanks
 };
 
 }  // namespace

@@ -117,12 +117,11 @@ private:
     }
 
     Routine pullCloth(ui::Object table) {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await table.transition("t0").play();
         save(Key::Scene24TableCondition, 1);
         table["n5"].hide();
         tablecondition();
-        touchOn();
     }
 
     void knobpartwindow(ui::Object box) {
@@ -136,7 +135,12 @@ private:
                   .turn = clipFrames("n0", 3),
                   .sound = AudioManager::PlayScene14TVCupboardGameSound,
                   .clue = {Key::Scene24LanternFirstClickCondition},
-                  .solved = [lock, open] { lock.transition("t1").play().then(open); }});
+                  .solved = [lock, open](TouchHold held) {
+                      lock.transition("t1").play().then([open, held] {
+                          open();
+                          held.release();
+                      });
+                  }});
     }
 
     void censerpartwindow() {

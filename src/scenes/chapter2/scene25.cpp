@@ -55,7 +55,12 @@ private:
                   .turn = clipFrames("n0", 3),
                   .sound = AudioManager::PlayScene14TVCupboardGameSound,
                   .clue = ClueGate(censerBurns),
-                  .solved = [lock, open] { lock.transition("t0").play().then(open); }});
+                  .solved = [lock, open](TouchHold held) {
+                      lock.transition("t0").play().then([open, held] {
+                          open();
+                          held.release();
+                      });
+                  }});
     }
 
     void riverpartwindow() {
@@ -67,7 +72,7 @@ private:
 
     Routine drawWater(ui::Object river) {
         const auto pails = childrenOf(river, {"tong01", "tong02"});
-        touchOff();
+        const TouchHold held = holdTouch();
         hud::forgiveWrongTaps();
         setVisible(pails, true);
         co_await river.transition("t0").play();
@@ -75,7 +80,6 @@ private:
         ToolUse::UseToolTimes(tool::Barrel);
         ToolPickUp::PickPpToolControl(barrelOfWater);
         hintDone(50);
-        touchOn();
     }
 };
 

@@ -116,7 +116,7 @@ private:
     }
 
     static Routine successdelay(std::shared_ptr<Wall> wall) {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await seconds(1);
         save(Key::Scene24GameSuccessCondition, 1);
         wall->changed_();
@@ -125,7 +125,6 @@ private:
         sound().playeffect(Clip::movestoneeffect);
         co_await wall->gamewindow.transition("open").play();
         wall->gamewindow["n22"].hide();
-        touchOn();
     }
 
     void clearAway() const {

@@ -53,13 +53,12 @@ private:
         select({});
         AudioManager::MoveChess();
 
-        touchOff();
         const engine::Done blink = findchess(*taken).fade(1, 0, 0.2f, {.repeat = 2, .yoyo = true});
-        // The win outlasts the last blink, and gives touch back itself.
+        // The win outlasts the last blink, and holds touch itself.
         if (board_.won())
             won_();
         else
-            blink.then(touchOn);
+            blink.then([held = holdTouch()] { held.release(); });
     }
 
     ui::Object findchess(PegBoard::Hole place) const { return *std::ranges::find(chesslist, place, placeOf); }

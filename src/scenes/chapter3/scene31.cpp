@@ -66,7 +66,7 @@ private:
 
     void reliefpartwindow() {
         const ui::Object relief =
-            PartWindow::OpenPartWindow(Package::Scene11Pkgname, "CJ1-1_Component_2011-lv02", _view, false);
+            PartWindow::OpenPartWindow(Package::Scene11Pkgname, "CJ1-1_Component_2011-lv02", _view);
         const auto shine = childrenOf(relief, {"n15", "n18"});
         relief.setPage(1);
         setVisible(shine, isThere(Key::Scene31ReliefRightEyeCondition));
@@ -161,7 +161,7 @@ private:
         paper.onTap([this, write, wrap] { tryTool(*this, isSet(write.key) ? wrap : write); });
     }
 
-    ui::Object trans;
+    EntrySmoke trans;
 };
 
 }  // namespace

@@ -130,13 +130,11 @@ private:
                         .key = Key::Scene32BoxCondition,
                         .state = Mended,
                         .otherwise = {"缺了点零件，先去找找吧"},
-                        .then =
-                            [this, box] {
-                                showBox(box);
-                                boxcondition();
-                                after(0.3f, touchOn);
-                            },
-                        .ending = Ending::TouchStaysOff});
+                        .then = [this, box] {
+                            showBox(box);
+                            boxcondition();
+                            holdTouchFor(*this, 0.3f);
+                        }});
 
         const SuccessOnce opened = successDelay(*this, {.sound = Clip::openboxeffect,
                                                         .key = Key::Scene32BoxCondition,

@@ -86,13 +86,12 @@ private:
     }
 
     Routine partThePlants(ui::Object bed) {
-        touchOff();
+        const TouchHold held = holdTouch();
         sound().playeffect(Clip::movegrasseffect);
         co_await bed.transition("t0").play();
         save(Key::Scene33PepperGroundFirstClickCondition, 1);
         peppercondition();
         bed["n4"].setTouchable(true);
-        touchOn();
     }
 
     void doorpartwindow() {
@@ -190,7 +189,7 @@ private:
 
     Routine fit(ui::Object closeUp, Material own, Material other) {
         if (isSet(own.fitted)) co_return;
-        touchOff();
+        const TouchHold held = holdTouch();
         const bool last = isSet(other.fitted);
         if (last) {
             const ui::Transition both = closeUp.transition(other.transition);
@@ -203,7 +202,6 @@ private:
         ToolUse::UseToolTimes(own.tool);
         if (last) getladder(closeUp);
         laddercondition();
-        touchOn();
     }
 
     static void getladder(ui::Object closeUp) {

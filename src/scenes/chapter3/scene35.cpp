@@ -143,8 +143,8 @@ private:
         const ui::Object hands = openCloseUp("CJ_3-5_Component_2109_lv02");
         const Action freed = [this] {
             girlcondition();
-            hud::closeCloseUpKeepingTouchOff();
-            after(0.6, [this] { start(savegirlfinishtalk()); });
+            hud::closeCloseUp();
+            start(savegirlfinishtalk());
         };
         toolTap(*this, {.target = hands,
                         .tool = tool::TubeKey,
@@ -153,16 +153,15 @@ private:
                         .props = childrenOf(hands, {"n2", "n3"}),
                         .animation = hands.transition("t0").on("unlock", effect(Clip::scene35unlockeffect)),
                         .hint = 77,
-                        .then = freed,
-                        .ending = Ending::TouchStaysOff});
+                        .then = freed});
     }
 
     Routine savegirlfinishtalk() {
-        touchOff();
+        const TouchHold held = holdTouch();
+        co_await seconds(0.6);
         _view["n11/girl"].fade(1, 0, 1.8f, {.ease = ui::Ease::In});
         co_await addSmoke(_view).transition("t0").play();
         say(sheIsGone, Event::Scene35SaveGirlTalkFinish);
-        touchOn();
     }
 
     void plottalkfinish() {

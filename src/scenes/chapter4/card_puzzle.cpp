@@ -67,7 +67,7 @@ private:
     }
 
     Routine turnUp(ui::Object card) {
-        touchOff();
+        const TouchHold held = holdTouch();
         sound().playeffect(Clip::scene45boardgameeffect);
         co_await turn(card, true);
         if (!click1) {
@@ -77,7 +77,7 @@ private:
         } else {
             co_await restoredelay(first, card);
         }
-        nowcardnum == 0 ? successmethod() : touchOn();
+        if (nowcardnum == 0) successmethod();
     }
 
     Routine disapeardelay(ui::Object first, ui::Object second) {

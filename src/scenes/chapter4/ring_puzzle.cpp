@@ -72,7 +72,7 @@ void RingPuzzle::start() {
 
 void RingPuzzle::ballrotatation(int ring, Direction direction) {
     sound().playeffect(Clip::scene43gamebtn);
-    touchOff();
+    turning_ = holdTouch();
     // A hub's box is as large as a ball's, so their positions can be compared.
     const Vec2 centre = window_["n" + std::to_string(77 + ring)].position();
     for (const ui::Object& ball : ballimagelist) {
@@ -86,10 +86,8 @@ void RingPuzzle::ballrotatation(int ring, Direction direction) {
 
 void RingPuzzle::gameballanifinishcontrol() {
     placeBalls();
-    if (judgesuccess())
-        solved_();
-    else
-        touchOn();
+    turning_.release();
+    if (judgesuccess()) solved_();
 }
 
 bool RingPuzzle::judgesuccess() const {

@@ -20,6 +20,7 @@ private:
 
     ui::Object window_;
     SuccessOnce solved_;
+    TouchHold turning_;  ///< while the balls go round
     std::vector<ui::Object> ballimagelist;
     std::vector<Vec2> ballposlist;  ///< where each slot is
     Subscriptions subscriptions_;

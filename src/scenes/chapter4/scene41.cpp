@@ -116,22 +116,20 @@ private:
                         .otherwise = {"一个凹槽", Key::Scene41StoneDeskFirstClickCondition, groove},
                         .props = arm,
                         .animation = desk.transition("arm").on("rotation", effect(Clip::movestoneeffect)),
-                        .then =
-                            [this, arm] {
-                                setVisible(arm, true);
-                                start(lowerCeilBox());
-                            },
-                        .ending = Ending::TouchStaysOff});
+                        .then = [this, arm] {
+                            setVisible(arm, true);
+                            start(lowerCeilBox());
+                        }});
         setVisible(arm, ceilBox() > High);
     }
 
     Routine lowerCeilBox() {
+        const TouchHold held = holdTouch();
         ceilboxcondition();
         _view.transition("t0").pose(0);
         co_await seconds(0.7);
-        hud::closeCloseUpKeepingTouchOff();
+        hud::closeCloseUp();
         co_await _view.transition("t0").play();
-        touchOn();
     }
 
     void ceilboxpartwindow() {
@@ -197,14 +195,13 @@ private:
     }
 
     Routine dropDoll(ui::Object box) {
-        touchOff();
+        const TouchHold held = holdTouch();
         sound().playeffect(Clip::shockeffect);
         co_await box.transition("t1").play();
         sayOnce(Key::Scene41WallBoxBtnFirstClickCondition, dollsNote);
         dollcondition();
         for (const ui::Object& dial : dialsOf(box)) dial.clearTapHandlers();
         digitLock(box);
-        touchOn();
     }
 
     void digitLock(ui::Object box) {

@@ -77,7 +77,7 @@ private:
     }
 
     Routine talkfinish() {
-        touchOff();
+        const TouchHold held = holdTouch();
         const ui::Object smoke = addSmoke(_view);
         co_await smoke.transition("t0").play();
         _view["n21"].setPlaying(true);
@@ -102,14 +102,13 @@ private:
 
     Routine anidelay() {
         co_await seconds(0.11);
-        touchOff();
+        const TouchHold held = holdTouch();
         save(Key::Scene42EntertimesHostCloseCondition, 0);
         HitPoints::loseOne();
         sound().playeffect(Clip::shockeffect);
         co_await _view.transition("t1").play();
         EventUtil::SendMessage(Event::MenuUIHPShow);
         hud::blinkHitPoints();
-        touchOn();
     }
 
     void armdreampartwindow() {
@@ -128,7 +127,7 @@ private:
     }
 
     Routine takeArm(ui::Object wall, std::shared_ptr<bool> firstpickuparm) {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await wall["n4"].transition("t0").play();
         wall["n4"].hide();
         *firstpickuparm = true;
@@ -137,7 +136,6 @@ private:
         hintDone(79);
         wall.setPage(1);
         Allitemcondition();
-        touchOn();
     }
 
     void holepartwindow() {

@@ -138,6 +138,7 @@ private:
     }
 
     Routine gamesuccess(ui::Object box) {
+        const TouchHold held = holdTouch();
         co_await seconds(0.7);
         save(Key::Scene43TreasureBoxCondition, 1);
         hintDone(85);
@@ -145,10 +146,9 @@ private:
         box["n1"].setPage(2);
         box.transition("open").play();
         sound().playeffect(Clip::openboxeffect);
-        hud::closeCloseUpKeepingTouchOff();
+        hud::closeCloseUp();
         co_await seconds(0.6);
         say(chokingSmell, Event::Scene43GameCompeleTalkFinish);
-        touchOn();
     }
 
     void picturepartwindow() {

@@ -162,7 +162,7 @@ private:
                         .then = plucked});
     }
 
-    ui::Object trans;
+    EntrySmoke trans;
 };
 
 }  // namespace

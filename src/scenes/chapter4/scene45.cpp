@@ -126,6 +126,7 @@ private:
     }
 
     Routine lightStatue(Statue statue, ui::Object columnwindow) {
+        const TouchHold held = holdTouch();
         columnwindow.hide();
         co_await seconds(0.8);
         save(statue.key, 1);
@@ -139,7 +140,7 @@ private:
             EventUtil::SendMessage(Event::PartWindowNoticeMenuCloseIt, request);
             co_await seconds(0.35);
         } else {
-            hud::closeCloseUpKeepingTouchOff();
+            hud::closeCloseUp();
             co_await seconds(0.45);
             hud::closeCloseUp();
         }
@@ -159,18 +160,16 @@ private:
     }
 
     Routine firstcolumnlight() {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await seconds(0.5);
         say(firstLight);
-        touchOn();
     }
 
     Routine fourcolumnlightrisecoffin() {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await seconds(0.5);
         co_await _view.transition("t0").on("effect", effect(Clip::movestoneeffect)).play(0, kCoffinRisen);
         say(coffinRisen);
-        touchOn();
     }
 
     void coffinpartwindow() {
@@ -208,13 +207,12 @@ private:
     }
 
     Routine pour(int ingredient, SaveKey key, Done poured) {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await poured;
         save(key, 1);
         ToolUse::UseToolTimes(ingredient);
         if (isSet(Key::Scene45CoffinWaterCondition) && isSet(Key::Scene45CoffinPowderCondition))
             co_await cure();
-        touchOn();
     }
 
     Routine cure() {
@@ -224,17 +222,16 @@ private:
         hintDone(78);
         _view["guancai"].setPage(1);
         co_await seconds(0.7);
-        hud::closeCloseUpKeepingTouchOff();
+        hud::closeCloseUp();
         co_await _view.transition("t0").play(kCoffinRisen, kGhostRisen);
         say(cured, Event::Scene45GhostCureTalkFinish);
     }
 
     Routine ghostpointcoffin() {
-        touchOff();
+        const TouchHold held = holdTouch();
         co_await _view["ghost"].transition("t0").play();
         co_await seconds(0.5);
         say(theWayOut);
-        touchOn();
     }
 };
 

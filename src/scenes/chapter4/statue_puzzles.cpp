@@ -31,7 +31,7 @@ private:
     }
 
     void look(char direction, Vec2 position) {
-        touchOff();
+        looking = holdTouch();
         moveable = false;
         AudioManager::MoveChess();
         ++looks_;
@@ -48,6 +48,8 @@ private:
     }
 
     void judge() {
+        // Touch comes back as this ends, once a success has taken a hold of its own.
+        const TouchHold looked = std::exchange(looking, {});
         eyecom.setPosition(initpos);
         statuesSeen_.remind();
         if (statuesSeen_.open() && valuelist.size() == kAnswer.size()) {
@@ -56,7 +58,7 @@ private:
             showCount();
             hud::banner("好像不是这么摆弄的，再试试吧");
         }
-        if (!std::exchange(moveable, true)) touchOn();
+        moveable = true;
     }
 
     void showCount() const { window_.setPage(static_cast<int>(std::min(valuelist.size(), kAnswer.size()))); }
@@ -68,6 +70,7 @@ private:
                           Key::Scene45ColumnleFirstClickCondition};
     std::string valuelist;
     bool moveable = true;
+    TouchHold looking;  ///< from a swipe until it is judged
     int looks_ = 0;
 };
 

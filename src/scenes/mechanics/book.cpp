@@ -23,7 +23,7 @@ struct Reading : Book {
 };
 
 Routine turnForward(std::shared_ptr<Reading> book) {
-    touchOff();
+    const TouchHold held = holdTouch();
     AudioManager::BookPage();
     const int from = book->pagenow++;
     if (from == 0) {
@@ -36,11 +36,10 @@ Routine turnForward(std::shared_ptr<Reading> book) {
         co_await book->closeUp.transition("page_flip").play();
         book->turnedTo(book->pagenow);
     }
-    touchOn();
 }
 
 Routine turnBack(std::shared_ptr<Reading> book) {
-    touchOff();
+    const TouchHold held = holdTouch();
     const int to = --book->pagenow;
     if (to == 0) {
         book->closeUp.setPage(0);
@@ -53,7 +52,6 @@ Routine turnBack(std::shared_ptr<Reading> book) {
         co_await book->closeUp.transition("page_back").play();
         book->leaf(to).show();
     }
-    touchOn();
 }
 
 }  // namespace

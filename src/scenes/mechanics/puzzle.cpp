@@ -11,18 +11,19 @@ void ClueGate::remind() const {
 
 void SuccessOnce::operator()() const {
     if (!armed()) return;
-    touchOff();
-    std::exchange(*action_, {})();
+    const TouchHold held = holdTouch();
+    std::exchange(*action_, {})(held);
 }
 
 SuccessOnce successDelay(SceneView& scene, SuccessDelay delay) {
-    return [&scene, delay] {
+    return [&scene, delay](TouchHold held) {
         if (!delay.sound.empty()) sound().playeffect(delay.sound);
-        scene.after(delay.wait, [delay] {
+        scene.after(delay.wait, [delay, held] {
             save(delay.key, delay.state);
             if (delay.hint) hintDone(*delay.hint);
             if (delay.then) delay.then();
             conclude(delay.ending);
+            held.release();
         });
     };
 }

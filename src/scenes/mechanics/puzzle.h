@@ -24,17 +24,24 @@ private:
     std::shared_ptr<bool> nocluetipsshow = std::make_shared<bool>(false);
 };
 
-/// Turns touch off and runs the action, the first time it or any copy of it is called and never again.
+/// Holds touch off and runs the action, the first time it or any copy of it is called and never again. An
+/// action that takes the hold keeps touch off for as long as it keeps that; one that does not, only while it
+/// runs, so that whatever it starts holds touch for itself.
 class SuccessOnce {
 public:
+    using Success = std::function<void(TouchHold)>;
+
+    template <std::invocable<TouchHold> Callable>
+    SuccessOnce(Callable action) : action_(std::make_shared<Success>(std::move(action))) {}
     template <std::invocable Callable>
-    SuccessOnce(Callable action) : action_(std::make_shared<Action>(std::move(action))) {}
+    SuccessOnce(Callable action)
+        : action_(std::make_shared<Success>([action = std::move(action)](const TouchHold&) { action(); })) {}
 
     bool armed() const { return static_cast<bool>(*action_); }
     void operator()() const;
 
 private:
-    std::shared_ptr<Action> action_;
+    std::shared_ptr<Success> action_;
 };
 
 /// How most puzzles end: a sound, a wait, and then the key and the hint.

@@ -10,17 +10,20 @@ ui::Object addSmoke(ui::Object view) {
     return cover(view, Package::ShareResourcePkgname, "smoke_transition");
 }
 
-ui::Object holdSmoke(ui::Object view) {
+EntrySmoke holdSmoke(ui::Object view) {
     const ui::Object smoke = addSmoke(view);
     smoke.transition("t1").pose(0);
-    return smoke;
+    return {smoke, holdTouch()};
 }
 
 Routine clearSmoke(ui::Object smoke) {
-    touchOff();
     co_await smoke.transition("t1").play();
     smoke.dispose();
-    touchOn();
+}
+
+Routine clearSmoke(EntrySmoke entry) {
+    co_await clearSmoke(entry.smoke);
+    entry.held.release();
 }
 
 ui::Object addTitleCard(ui::Object view, int chapter) {
@@ -31,25 +34,23 @@ ui::Object addTitleCard(ui::Object view, int chapter) {
 }
 
 Routine titleCard(ui::Object view, int chapter) {
-    touchOff();
+    const TouchHold held = holdTouch();
     const ui::Object card = addTitleCard(view, chapter);
     co_await card.fade(0, 1, 1.5f);
     co_await card.fade(1, 0, 1.5f);
     card.dispose();
-    touchOn();
 }
 
 void storyTransition(SceneView& scene, std::string next, Action stopSound) {
-    touchOff();
+    const TouchHold held = holdTouch();
     const ui::Transition dark =
         cover(scene._view, Package::ShareResourcePkgname, "transition").transition("transition_black");
-    dark.on("change", [&scene, dark, next, stopSound] {
+    dark.on("change", [&scene, dark, next, stopSound, held] {
         dark.setPaused(true);
-        scene.after(0.5, [&scene, next, stopSound] {
+        scene.after(0.5, [&scene, next, stopSound, held] {
             EventUtil::SendMessage(Event::ChangeSceneClearPartWindowList);
-            touchOff();
             stopSound();
-            views().openUI(next)._view.fade(0, 1, kCrossFadeSeconds).then(touchOn);
+            views().openUI(next)._view.fade(0, 1, kCrossFadeSeconds).then([held] { held.release(); });
             views().closeUI(scene.className());
         });
     });

@@ -3,7 +3,7 @@
 namespace {
 
 Routine useTool(ToolTap tap) {
-    touchOff();
+    const TouchHold held = holdTouch();
     hud::forgiveWrongTaps();
     setVisible(tap.props, true);
     if (tap.animation.length() > 0) co_await tap.animation.play();
@@ -49,7 +49,6 @@ bool holding(int tool, const Remark& otherwise) {
 }
 
 void conclude(Ending ending) {
-    if (ending == Ending::TouchOn) touchOn();
     if (ending == Ending::CloseCloseUp) hud::closeCloseUp();
 }
 

@@ -36,12 +36,13 @@ inline bool holding(int tool) {
 /// Whether that tool is selected; if not, makes the remark.
 bool holding(int tool, const Remark& otherwise);
 
-enum class Ending { TouchOn, CloseCloseUp, TouchStaysOff };
+/// How a set piece ends: touch comes back (unless another holds it), or the close-up closes first.
+enum class Ending { TouchOn, CloseCloseUp };
 void conclude(Ending ending);
 
 /// An object that wants one tool. With it: touch off, the props appear, the animation plays, the wait passes,
 /// and then in one frame the key is saved, the tool is used, another is given and the hint is done. Taps
-/// after that do nothing.
+/// after that do nothing. Whatever `then` starts that goes on afterwards holds touch for itself.
 struct ToolTap {
     ui::Object target;
     int tool;
