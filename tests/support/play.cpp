@@ -4,6 +4,7 @@
 
 #include "interface/hints.h"
 #include "interface/inventory.h"
+#include "platform/ui/stage.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +115,11 @@ void Game::tidyUp() {
         else
             return;
     }
+}
+
+std::vector<ui::Glyph> Game::glyphs(const std::string& target) {
+    ui::Fonts fonts;
+    return ui::Stage::current().layout().glyphsOf(fonts, *find(target).node());
 }
 
 std::string Game::scene() const {

@@ -73,6 +73,9 @@ public:
     /// Until only the scene is left; a chapter's end card leads on.
     void tidyUp();
 
+    /// Where each letter that shows of that text field is drawn on the screen.
+    std::vector<ui::Glyph> glyphs(const std::string& target);
+
     std::string scene() const;
     int state(SaveKey key) const;
     std::vector<int> tools() const;

@@ -83,6 +83,7 @@ struct Node : std::enable_shared_from_this<Node> {
     std::shared_ptr<Motion> clipMotion;
 
     std::string text, url;
+    size_t revealed = Fonts::kAll;             ///< of a text field: how many of its letters show
     std::shared_ptr<engine::Texture> texture;  ///< a loader's, or a text field's once it has been drawn
     float value = 0;                           ///< of a bar or slider; how far a list is scrolled
     std::vector<Vec2> linePoints;

@@ -251,11 +251,18 @@ void Object::onSwipe(std::function<void(Swipe)> move, Action end) const {
 }
 
 std::string Object::text() const {
-    return read(*this, &Node::text);
+    const auto self = node();
+    return self ? firstLetters(self->text, self->revealed) : "";
 }
 
 void Object::setText(std::string markup) const {
-    if (ofKind(*this, Kind::Text, "text field") && write(*this, &Node::text, std::move(markup)))
+    if (!ofKind(*this, Kind::Text, "text field")) return;
+    const bool changed = write(*this, &Node::text, std::move(markup));
+    if (write(*this, &Node::revealed, Fonts::kAll) || changed) node()->texture.reset();
+}
+
+void Object::reveal(size_t letters) const {
+    if (ofKind(*this, Kind::Text, "text field") && write(*this, &Node::revealed, letters))
         node()->texture.reset();
 }
 

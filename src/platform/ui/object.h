@@ -128,9 +128,11 @@ public:
     void onDragEnd(Action handler) const;
     void onSwipe(std::function<void(Swipe)> move, Action end = {}) const;
 
-    // Text field.
+    // Text field. `reveal` shows only the first so many letters, each where it stands once all show;
+    // `text` is what shows, and `setText` shows all.
     std::string text() const;
     void setText(std::string markup) const;
+    void reveal(size_t letters) const;
 
     // Loader. An address that ends in "/" or is empty shows nothing.
     std::string url() const;
