@@ -87,6 +87,38 @@ TEST_F(Play, TheToolBarScrollsSelectsAndUsesUp) {
     EXPECT_EQ(game.find("MainUI/n4/n2").children().size(), 8u);
 }
 
+TEST_F(Play, TheToolBarsArrowsTurnAPageOfSlotsAndGreyOutAtTheEnds) {
+    constexpr const char *kBack = "MainUI/n4/n1", *kOn = "MainUI/n4/n3";
+    // Taps in turn on the arrows, and the first slot that shows whole after each.
+    const std::tuple<int, std::vector<const char*>, std::vector<int>> cases[]{
+        {3, {}, {}},
+        {7, {kOn, kBack}, {1, 0}},
+        {15, {kOn, kOn, kBack, kBack}, {6, 9, 6, 0}},
+    };
+    for (const auto& [held, taps, firstSlots] : cases) {
+        SCOPED_TRACE(testing::Message() << held << " tools");
+        Game& game = resume(quietRoom(std::vector<HeldTool>(held, tool::Pliers)));
+        const ui::Object list = game.find("MainUI/n4/n2");
+        const auto lit = [&] {
+            std::vector<bool> arrows;
+            for (const char* arrow : {kBack, kOn})
+                arrows.push_back(game.reachable(arrow) && game.find(arrow).page() == 0);
+            return arrows;
+        };
+        EXPECT_EQ(lit(), (std::vector{false, held > 6}));
+        for (size_t i = 0; i < taps.size(); ++i) {
+            game.press(taps[i]);
+            EXPECT_EQ(list.value() / 112, firstSlots[i]) << "after tap " << i;
+            const bool atStart = firstSlots[i] == 0, atEnd = firstSlots[i] == held - 6;
+            EXPECT_EQ(lit(), (std::vector{!atStart, !atEnd})) << "after tap " << i;
+        }
+        if (held > 6) {
+            game.drag("MainUI/n4/n2", {-60, 0});
+            EXPECT_EQ(lit(), (std::vector{true, true})) << "a drag into the middle lights both";
+        }
+    }
+}
+
 TEST_F(Play, AToolsClueCostsAWatchedAdAndStaysUnlocked) {
     Game& game = resume(quietRoom({tool::Hammer}));
     game.press({"tool:106", "MainUI/n4/n5/n0"});

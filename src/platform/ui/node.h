@@ -96,5 +96,7 @@ struct Node : std::enable_shared_from_this<Node> {
 
 /// Keeps a list's scroll position within its slots.
 void scrollList(Node& list, float offset);
+/// How far a list scrolls at most.
+float scrollLimit(const Node& list);
 
 }  // namespace ui

@@ -329,6 +329,25 @@ void Object::onSlotTap(std::function<void(int)> handler) const {
     if (const auto self = ofKind(*this, Kind::List, "list")) self->slotHandler = std::move(handler);
 }
 
+void Object::scrollPage(int direction) const {
+    const auto self = ofKind(*this, Kind::List, "list");
+    if (!self || direction == 0) return;
+    // Pages start at every so many slots, so that a page on and a page back return to where they were, and a
+    // list left between two by a drag goes to the next page boundary that way.
+    constexpr float kWhole = 0.02f;
+    const float pitch = self->plan->pitch;
+    const float page = std::max(1.f, std::floor(self->plan->box.width / pitch + kWhole)) * pitch;
+    const float at = self->value / page;
+    scrollList(*self, (direction > 0 ? std::floor(at + kWhole) + 1 : std::ceil(at - kWhole) - 1) * page);
+}
+
+bool Object::canScroll(int direction) const {
+    const auto self = ofKind(*this, Kind::List, "list");
+    constexpr float kEdge = 0.5f;
+    if (!self || direction == 0) return false;
+    return direction < 0 ? self->value > kEdge : self->value < scrollLimit(*self) - kEdge;
+}
+
 void Object::addLinePoint(Vec2 stagePoint) const {
     const auto self = node();
     if (!self) return;

@@ -158,6 +158,10 @@ public:
     void setSlots(int count, const std::string& address,
                   const std::function<void(int, Object)>& renderer) const;
     void onSlotTap(std::function<void(int)> handler) const;
+    /// Scrolls back (-1) or on (1) a page, of as many whole slots as the list shows at once, as far as it
+    /// goes; and whether there is anything further that way. A drag that scrolls it sends drag moves.
+    void scrollPage(int direction) const;
+    bool canScroll(int direction) const;
 
     // Line: the object's picture, dabbed along the points.
     void addLinePoint(Vec2 stagePoint) const;
