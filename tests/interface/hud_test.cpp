@@ -47,24 +47,16 @@ TEST_F(Play, ALineIsTypedWithEveryCharacterWhereItStandsOnceTheLineIsWhole) {
     // Twenty characters fill the box's first line, and the comma after them may not begin the next one.
     const std::string line = "山路上一盏灯也没有，只能摸黑往前走到村口，再看看。";
     say({{cast::lin, line}});
-    std::vector<std::vector<ui::Glyph>> typing;
-    for (int frame = 0; frame < 240 && game.find("MainUI/n6/n2").text() != line; ++frame) {
-        typing.push_back(game.glyphs("MainUI/n6/n2"));
-        game.wait(1 / 60.0);
-    }
-    const std::vector<ui::Glyph> whole = game.glyphs("MainUI/n6/n2");
+    const auto typing = game.watchText("MainUI/n6/n2", 2.5);
+    const std::vector<ui::Glyph>& whole = typing.back();
     ASSERT_EQ(whole.size(), ui::characterCount(line));
     ASSERT_EQ(whole[20].code, U'，');
     ASSERT_EQ(whole[19].at.x, whole[0].at.x) << "the comma takes the character before it to the second line";
 
     EXPECT_TRUE(typing.front().empty());
-    EXPECT_GT(typing.size(), 100u) << "a character every 0.07 s";
-    for (size_t frame = 0; frame < typing.size(); ++frame) {
-        const auto& shown = typing[frame];
-        ASSERT_LE(shown.size(), whole.size());
-        ASSERT_TRUE(std::equal(shown.begin(), shown.end(), whole.begin()))
-            << "letters moved at frame " << frame << ", with " << shown.size() << " shown";
-    }
+    const auto typed = std::ranges::find(typing, whole.size(), &std::vector<ui::Glyph>::size);
+    EXPECT_NEAR((typed - typing.begin()) / 60.0, whole.size() * 0.07, 1 / 60.0) << "a character every 0.07 s";
+    EXPECT_TRUE(lettersStayPut(typing));
 }
 
 TEST_F(Play, TheToolBarScrollsSelectsAndUsesUp) {

@@ -73,8 +73,8 @@ public:
     /// Until only the scene is left; a chapter's end card leads on.
     void tidyUp();
 
-    /// Where each letter that shows of that text field is drawn on the screen.
-    std::vector<ui::Glyph> glyphs(const std::string& target);
+    /// What shows of that text field frame by frame, for so long: its letters, and where each is drawn.
+    std::vector<std::vector<ui::Glyph>> watchText(const std::string& target, double seconds);
 
     std::string scene() const;
     int state(SaveKey key) const;
@@ -82,6 +82,9 @@ public:
     int currentHint() const;
     bool hintIsDone(int id) const;
 };
+
+/// Whether each frame shows the beginning of the last one, every letter where it stands there.
+testing::AssertionResult lettersStayPut(const std::vector<std::vector<ui::Glyph>>& frames);
 
 /// The fixture of every test that plays.
 class Play : public testing::Test {
