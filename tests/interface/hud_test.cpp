@@ -81,11 +81,13 @@ TEST_F(Play, TheToolBarScrollsSelectsAndUsesUp) {
 
 TEST_F(Play, TheToolBarsArrowsTurnAPageOfSlotsAndGreyOutAtTheEnds) {
     constexpr const char *kBack = "MainUI/n4/n1", *kOn = "MainUI/n4/n3";
+    // Each arrow takes the whole strip beside the slots: these are its far corners, away from its picture.
+    constexpr Vec2 kBackCorner{3, 1281}, kOnCorner{747, 1177};
     // Taps in turn on the arrows, and the first slot that shows whole after each.
-    const std::tuple<int, std::vector<const char*>, std::vector<int>> cases[]{
+    const std::tuple<int, std::vector<Vec2>, std::vector<int>> cases[]{
         {3, {}, {}},
-        {7, {kOn, kBack}, {1, 0}},
-        {15, {kOn, kOn, kBack, kBack}, {6, 9, 6, 0}},
+        {7, {kOnCorner, kBackCorner}, {1, 0}},
+        {15, {kOnCorner, kOnCorner, kBackCorner, kBackCorner}, {6, 9, 6, 0}},
     };
     for (const auto& [held, taps, firstSlots] : cases) {
         SCOPED_TRACE(testing::Message() << held << " tools");
@@ -99,7 +101,8 @@ TEST_F(Play, TheToolBarsArrowsTurnAPageOfSlotsAndGreyOutAtTheEnds) {
         };
         EXPECT_EQ(lit(), (std::vector{false, held > 6}));
         for (size_t i = 0; i < taps.size(); ++i) {
-            game.press(taps[i]);
+            game.tap(taps[i]);
+            game.settle();
             EXPECT_EQ(list.value() / 112, firstSlots[i]) << "after tap " << i;
             const bool atStart = firstSlots[i] == 0, atEnd = firstSlots[i] == held - 6;
             EXPECT_EQ(lit(), (std::vector{!atStart, !atEnd})) << "after tap " << i;
