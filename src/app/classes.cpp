@@ -33,12 +33,12 @@ void registerClasses() {
     SCENE(Scene11);
     SCENE(Scene12);
     SCENE(FengyingTouch);
-    SCENE(Scene21);
-    SCENE(Scene22);
-    SCENE(Scene23);
     SCENE(Scene13);
     SCENE(Scene14);
     SCENE(Scene15);
+    SCENE(Scene21);
+    SCENE(Scene22);
+    SCENE(Scene23);
     SCENE(Scene24);
     SCENE(Scene25);
     SCENE(Scene31);
@@ -51,7 +51,6 @@ void registerClasses() {
     SCENE(Scene43);
     SCENE(Scene44);
     SCENE(Scene45);
-    SCENE(Scene15);
 
     SCENE(Scene51);
     SCENE(Section1Event1);

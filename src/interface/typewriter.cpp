@@ -11,6 +11,9 @@ void Typewriter::type(ui::Object field, std::string text, Action typed) {
     text_ = std::move(text);
     typed_ = std::move(typed);
     talktextindex = 0;
+    // The whole text is laid out at once, so that no letter moves as the rest comes in.
+    field_.setText(text_);
+    field_.reveal(0);
     owner_.cancelInvoke(kTick);
     owner_.invokeRepeating(kTick, 0.07, [this] { playtexttimer(); });
 }
@@ -26,6 +29,6 @@ void Typewriter::finish() {
 }
 
 void Typewriter::playtexttimer() {
-    if (talktextindex >= ui::characterCount(text_)) return finish();
-    field_.setText(ui::firstCharacters(text_, talktextindex++));
+    if (talktextindex >= ui::letterCount(text_)) return finish();
+    field_.reveal(talktextindex++);
 }

@@ -2,7 +2,8 @@
 
 #include "shell/views.h"
 
-/// Types text into a field, a character every 0.07 s. A behaviour has one typewriter running at a time.
+/// Types text into a field, a character every 0.07 s, each in the place that it keeps once the text stands
+/// whole. A behaviour has one typewriter running at a time.
 class Typewriter {
 public:
     explicit Typewriter(engine::Behaviour& owner) : owner_(owner) {}

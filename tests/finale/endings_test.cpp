@@ -161,7 +161,7 @@ TEST_F(Finale, RevengeLeadsHomeAndToTheClosingScreen) {
     EXPECT_EQ(game.readTalk().size(), 13);
     EXPECT_THAT(game.takeSounds(), ElementsAre("hro20", "endbgm", "kuemq1", "kuefq", "kuemq2", "hro21",
                                                "kuemq3", "hro22", "hro23", "hro24", "hro25"));
-    game.wait(8);
+    EXPECT_TRUE(lettersStayPut(game.watchText("Section2Transition/n1", 8)));
     EXPECT_EQ(text.text(), story::endings::afterHerRevenge);
 
     game.tap(kMiddle);

@@ -42,6 +42,23 @@ TEST_F(Play, ATalkIsTypedFinishedByATapAndThenMovedOn) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(Play, ALineIsTypedWithEveryCharacterWhereItStandsOnceTheLineIsWhole) {
+    Game& game = resume(quietRoom());
+    // Twenty characters fill the box's first line, and the comma after them may not begin the next one.
+    const std::string line = "山路上一盏灯也没有，只能摸黑往前走到村口，再看看。";
+    say({{cast::lin, line}});
+    const auto typing = game.watchText("MainUI/n6/n2", 2.5);
+    const std::vector<ui::Glyph>& whole = typing.back();
+    ASSERT_EQ(whole.size(), ui::characterCount(line));
+    ASSERT_EQ(whole[20].code, U'，');
+    ASSERT_EQ(whole[19].at.x, whole[0].at.x) << "the comma takes the character before it to the second line";
+
+    EXPECT_TRUE(typing.front().empty());
+    const auto typed = std::ranges::find(typing, whole.size(), &std::vector<ui::Glyph>::size);
+    EXPECT_NEAR((typed - typing.begin()) / 60.0, whole.size() * 0.07, 1 / 60.0) << "a character every 0.07 s";
+    EXPECT_TRUE(lettersStayPut(typing));
+}
+
 TEST_F(Play, TheToolBarScrollsSelectsAndUsesUp) {
     std::vector<HeldTool> tools(8, tool::Pliers);
     tools.push_back({tool::Hammer, 2});
@@ -60,6 +77,41 @@ TEST_F(Play, TheToolBarScrollsSelectsAndUsesUp) {
     EXPECT_TRUE(inInventory(tool::Hammer));
     ToolUse::UseToolTimes(tool::Hammer);
     EXPECT_EQ(game.find("MainUI/n4/n2").children().size(), 8u);
+}
+
+TEST_F(Play, TheToolBarsArrowsTurnAPageOfSlotsAndGreyOutAtTheEnds) {
+    constexpr const char *kBack = "MainUI/n4/n1", *kOn = "MainUI/n4/n3";
+    // Each arrow takes the whole strip beside the slots: these are its far corners, away from its picture.
+    constexpr Vec2 kBackCorner{3, 1281}, kOnCorner{747, 1177};
+    // Taps in turn on the arrows, and the first slot that shows whole after each.
+    const std::tuple<int, std::vector<Vec2>, std::vector<int>> cases[]{
+        {3, {}, {}},
+        {7, {kOnCorner, kBackCorner}, {1, 0}},
+        {15, {kOnCorner, kOnCorner, kBackCorner, kBackCorner}, {6, 9, 6, 0}},
+    };
+    for (const auto& [held, taps, firstSlots] : cases) {
+        SCOPED_TRACE(testing::Message() << held << " tools");
+        Game& game = resume(quietRoom(std::vector<HeldTool>(held, tool::Pliers)));
+        const ui::Object list = game.find("MainUI/n4/n2");
+        const auto lit = [&] {
+            std::vector<bool> arrows;
+            for (const char* arrow : {kBack, kOn})
+                arrows.push_back(game.reachable(arrow) && game.find(arrow).page() == 0);
+            return arrows;
+        };
+        EXPECT_EQ(lit(), (std::vector{false, held > 6}));
+        for (size_t i = 0; i < taps.size(); ++i) {
+            game.tap(taps[i]);
+            game.settle();
+            EXPECT_EQ(list.value() / 112, firstSlots[i]) << "after tap " << i;
+            const bool atStart = firstSlots[i] == 0, atEnd = firstSlots[i] == held - 6;
+            EXPECT_EQ(lit(), (std::vector{!atStart, !atEnd})) << "after tap " << i;
+        }
+        if (held > 6) {
+            game.drag("MainUI/n4/n2", {-60, 0});
+            EXPECT_EQ(lit(), (std::vector{true, true})) << "a drag into the middle lights both";
+        }
+    }
 }
 
 TEST_F(Play, AToolsClueCostsAWatchedAdAndStaysUnlocked) {

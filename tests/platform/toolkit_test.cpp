@@ -174,3 +174,14 @@ TEST(Text, BreaksLinesByTheRulesOfChinese) {
     EXPECT_EQ(coloured[0].color, 0xFF0000u);
     EXPECT_EQ(coloured[1].color, 7u);
 }
+
+TEST(Text, IsCutByItsLettersAndNeverInsideItsMarkup) {
+    const std::string text = "一[color=#FF0000]二三[/color]四";
+    EXPECT_EQ(ui::letterCount(text), 4u);
+    EXPECT_EQ(ui::firstLetters(text, 0), "");
+    EXPECT_EQ(ui::firstLetters(text, 1), "一");
+    EXPECT_EQ(ui::firstLetters(text, 2), "一[color=#FF0000]二");
+    EXPECT_EQ(ui::firstLetters(text, 3), "一[color=#FF0000]二三");
+    EXPECT_EQ(ui::firstLetters(text, 4), text);
+    EXPECT_EQ(ui::firstLetters(text, ui::Fonts::kAll), text);
+}

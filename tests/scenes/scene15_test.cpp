@@ -235,7 +235,9 @@ void drawOnThePad(Game& game) {
     game.drag(corner + Vec2{40, 100}, {200, 300});
     EXPECT_EQ(strokes(), 1u);
     EXPECT_LT((game.find("top/n3").position() - corner - Vec2{240, 400}).length(), 1);
-    EXPECT_THAT(game.readTalk(), ElementsAre(HasSubstr("不能用")));
+    // The verdict says only that the drawing is no good: the way to the talisman is the hints' to tell.
+    EXPECT_THAT(game.readTalk(),
+                ElementsAre(AllOf(HasSubstr("不能用"), Not(HasSubstr("木牌")), Not(HasSubstr("拓")))));
     EXPECT_EQ(strokes(), 0u);
     EXPECT_THAT(game.tools(), ElementsAre(tool::InkedBrush));
 }

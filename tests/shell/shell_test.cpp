@@ -1,3 +1,4 @@
+#include "app/boot.h"
 #include "shell/audio_manager.h"
 #include "shell/camera_control.h"
 #include "shell/texts.h"
@@ -37,6 +38,22 @@ TEST(Events, DeliverInOrderToThoseWhoListenedWhenTheSendBegan) {
     bus.SendMessage(8, 0);
     bus.SendMessage(7, 0);
     EXPECT_EQ(ear.heard, "1212");
+}
+
+TEST(Views, AreEachRegisteredOnceByTheirClassNames) {
+    engine::World world(1, [] { return 0; });
+    // A name given twice would let one view stand in for another: start-up refuses it.
+    ASSERT_NO_THROW(registerClasses());
+    std::vector<std::string> names{"StateView",          "LoadingView", "StartView", "MainUI",
+                                   "SettingView",        "ClearSave",   "TipsView",  "CheckToolView",
+                                   "HpEmptyWatchAd",     "SectionEnd",  "GameOver",  "Scene01",
+                                   "Scene02Car",         "Scene02Town", "Scene51",   "SectionTransition",
+                                   "Section2Transition", "Section2End"};
+    for (const int chapter : {1, 2, 3, 4})
+        for (int scene = chapter == 1 ? 0 : 1; scene <= 5; ++scene)
+            names.push_back("Scene" + std::to_string(chapter * 10 + scene));
+    for (const std::string& name : names) EXPECT_TRUE(world.knowsClass(name)) << name;
+    EXPECT_THROW(world.registerClass("Scene15", [] { return nullptr; }), std::logic_error);
 }
 
 TEST_F(Play, ViewsAreSetUpInOrderAndStopWhenClosed) {

@@ -4,6 +4,7 @@
 
 #include "interface/hints.h"
 #include "interface/inventory.h"
+#include "platform/ui/stage.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +115,28 @@ void Game::tidyUp() {
         else
             return;
     }
+}
+
+std::vector<std::vector<ui::Glyph>> Game::watchText(const std::string& target, double seconds) {
+    ui::Fonts fonts;
+    const ui::Object text = find(target);
+    std::vector<std::vector<ui::Glyph>> frames;
+    for (int frame = 0; frame <= std::lround(seconds * 60); ++frame) {
+        if (frame > 0) wait(1 / 60.0);
+        frames.push_back(ui::Stage::current().layout().glyphsOf(fonts, *text.node()));
+    }
+    return frames;
+}
+
+testing::AssertionResult lettersStayPut(const std::vector<std::vector<ui::Glyph>>& frames) {
+    const auto& last = frames.back();
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        const auto& shown = frames[frame];
+        if (shown.size() > last.size() || !std::equal(shown.begin(), shown.end(), last.begin()))
+            return testing::AssertionFailure()
+                   << "letters stand elsewhere in frame " << frame << ", with " << shown.size() << " shown";
+    }
+    return testing::AssertionSuccess();
 }
 
 std::string Game::scene() const {

@@ -73,12 +73,18 @@ public:
     /// Until only the scene is left; a chapter's end card leads on.
     void tidyUp();
 
+    /// What shows of that text field frame by frame, for so long: its letters, and where each is drawn.
+    std::vector<std::vector<ui::Glyph>> watchText(const std::string& target, double seconds);
+
     std::string scene() const;
     int state(SaveKey key) const;
     std::vector<int> tools() const;
     int currentHint() const;
     bool hintIsDone(int id) const;
 };
+
+/// Whether each frame shows the beginning of the last one, every letter where it stands there.
+testing::AssertionResult lettersStayPut(const std::vector<std::vector<ui::Glyph>>& frames);
 
 /// The fixture of every test that plays.
 class Play : public testing::Test {

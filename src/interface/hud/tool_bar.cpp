@@ -8,10 +8,21 @@ namespace {
 constexpr int kLeastSlots = 6;
 }
 
-ToolBar::ToolBar(ui::Object itemlistcom) : list(itemlistcom["n2"]), checkitemcom(itemlistcom["n5"]) {
+ToolBar::ToolBar(ui::Object itemlistcom)
+    : list(itemlistcom["n2"]),
+      checkitemcom(itemlistcom["n5"]),
+      back(itemlistcom["n1"]),
+      on(itemlistcom["n3"]) {
     subscriptions_.add(Event::RefreshToolList, this, &ToolBar::Refreshlist);
     subscriptions_.add(Event::UpdateCheckToolWactchAdCondition, this, &ToolBar::UpdateToolItemWatchAd);
     list.onSlotTap([this](int index) { Toolclick(index); });
+    list.onDragMove([this] { showArrows(); });
+    for (const auto& [arrow, direction] : {std::pair(back, -1), std::pair(on, 1)})
+        arrow.onTap([this, direction] {
+            buttonClick();
+            list.scrollPage(direction);
+            showArrows();
+        });
     checkitemcom["n0"].onTap([this] { Checktool(); });
     Refreshlist();
 }
@@ -27,6 +38,15 @@ void ToolBar::redraw() {
                   [this](int index, ui::Object slot) { Itemlist(index, slot); });
     checkitemcom.setVisible(nowselecttoolindex != kNothingSelected);
     if (checkitemcom.visible()) checkitemcom["n1"].setText(useitemlistarr[nowselecttoolindex].name);
+    showArrows();
+}
+
+void ToolBar::showArrows() const {
+    for (const auto& [arrow, direction] : {std::pair(back, -1), std::pair(on, 1)}) {
+        const bool further = list.canScroll(direction);
+        arrow.setPage(!further);
+        arrow.setTouchable(further);
+    }
 }
 
 void ToolBar::Itemlist(int index, ui::Object slot) const {

@@ -94,6 +94,11 @@ void GameObject::sweep() {
     }
 }
 
+void World::registerClass(const std::string& name, Factory factory) {
+    if (!classes_.try_emplace(name, std::move(factory)).second)
+        throw std::logic_error("the class " + name + " is registered twice");
+}
+
 std::unique_ptr<Behaviour> World::create(const std::string& className) const {
     if (!knowsClass(className)) throw std::runtime_error("no class " + className);
     return classes_.at(className)();

@@ -110,7 +110,8 @@ public:
 
     GameObject& root() { return root_; }
 
-    void registerClass(const std::string& name, Factory factory) { classes_[name] = std::move(factory); }
+    /// A name given twice is a fault of the program: the second class would silently replace the first.
+    void registerClass(const std::string& name, Factory factory);
     bool knowsClass(const std::string& name) const { return classes_.contains(name); }
     std::unique_ptr<Behaviour> create(const std::string& className) const;
 

@@ -56,38 +56,53 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
-engine::Pixels Fonts::render(std::string_view markup, const TextStyle& style, float width) {
+Fonts::Typeset Fonts::typeset(std::string_view markup, const TextStyle& style, float width, size_t shown) {
     TTF_Font* face = faces_->get(style, 0);
     const auto advance = [&](char32_t code) {
         int pixels = 0;
         TTF_GlyphMetrics32(face, code, nullptr, nullptr, nullptr, nullptr, &pixels);
         return static_cast<float>(pixels);
     };
-    const auto lines = breakLines(parseMarkup(markup, style.color), width, advance);
+    Line letters = parseMarkup(markup, style.color);
+    for (size_t i = 0; i < letters.size(); ++i) letters[i].shown = i < shown;
+    const auto lines = breakLines(letters, width, advance);
     const int pitch = std::lround(style.size * style.leading);
-    engine::Pixels pixels(static_cast<int>(width) + 2 * kMargin,
-                          static_cast<int>(lines.size()) * pitch + 2 * kMargin);
+
+    Typeset set{{},
+                {static_cast<float>(static_cast<int>(width) + 2 * kMargin),
+                 static_cast<float>(static_cast<int>(lines.size()) * pitch + 2 * kMargin)}};
+    int top = kMargin + (pitch - TTF_FontHeight(face)) / 2;
+    for (const Line& line : lines) {
+        float spare = width;
+        for (const Letter& letter : line) spare -= advance(letter.code);
+        int left = kMargin + static_cast<int>(spare * style.align.x);
+        for (const Letter& letter : line) {
+            if (letter.shown) set.glyphs.push_back({letter.code, letter.color, {float(left), float(top)}});
+            left += static_cast<int>(advance(letter.code));
+        }
+        top += pitch;
+    }
+    return set;
+}
+
+engine::Pixels Fonts::render(std::string_view markup, const TextStyle& style, float width, size_t shown) {
+    const Typeset set = typeset(markup, style, width, shown);
+    engine::Pixels pixels(static_cast<int>(set.size.x), static_cast<int>(set.size.y));
     // Clear pixels carry the edge's colour, so that scaling does not fringe the letters with black.
     std::ranges::fill(pixels.argb, style.outline.value_or(style.color));
 
+    TTF_Font* face = faces_->get(style, 0);
     for (const bool outlining : {true, false}) {
         if (outlining && !style.outline) continue;
-        int top = kMargin + (pitch - TTF_FontHeight(face)) / 2;
-        for (const Line& line : lines) {
-            float spare = width;
-            for (const Letter& letter : line) spare -= advance(letter.code);
-            int left = kMargin + static_cast<int>(spare * style.align.x);
-            for (const Letter& letter : line) {
-                if (outlining)
-                    stamp(pixels, faces_->get(style, kOutline), letter.code, *style.outline, left - kOutline,
-                          top - kOutline);
-                else
-                    stamp(pixels, face, letter.code, letter.color, left, top);
-                // A second strike: the library's own emboldening clogs Chinese characters.
-                if (style.bold && !outlining) stamp(pixels, face, letter.code, letter.color, left + 1, top);
-                left += static_cast<int>(advance(letter.code));
-            }
-            top += pitch;
+        for (const Glyph& glyph : set.glyphs) {
+            const int left = static_cast<int>(glyph.at.x), top = static_cast<int>(glyph.at.y);
+            if (outlining)
+                stamp(pixels, faces_->get(style, kOutline), glyph.code, *style.outline, left - kOutline,
+                      top - kOutline);
+            else
+                stamp(pixels, face, glyph.code, glyph.color, left, top);
+            // A second strike: the library's own emboldening clogs Chinese characters.
+            if (style.bold && !outlining) stamp(pixels, face, glyph.code, glyph.color, left + 1, top);
         }
     }
     return pixels;

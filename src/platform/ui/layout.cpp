@@ -21,6 +21,14 @@ Rect fingerSized(Rect box) {
         {std::max(0.f, kLeastTarget - box.width) / 2, std::max(0.f, kLeastTarget - box.height) / 2});
 }
 
+/// From the picture of a text to the text field's own coordinates: its margin outside the box, and set down
+/// in the box as the field aligns it.
+Matrix textPlacement(const Node& node, Vec2 drawn) {
+    const float spare = node.plan->box.height + 2 * Fonts::kMargin - drawn.y;
+    return Matrix::translation(
+        {-Fonts::kMargin, std::round(spare * node.plan->style.align.y) - Fonts::kMargin});
+}
+
 }  // namespace
 
 Layout::Layout(Node& root) {
@@ -94,16 +102,12 @@ std::vector<Sprite> Layout::sprites(Fonts& fonts) const {
                       at.tint * node.plan->fill.value_or(Color{}),
                       at.clip,
                       at.additive};
-        if (node.plan->kind == Kind::Text && !node.text.empty()) {
+        if (node.plan->kind == Kind::Text && !node.text.empty() && node.revealed > 0) {
             if (!node.texture)
                 node.texture = std::make_shared<engine::Texture>(
-                    fonts.render(node.text, node.plan->style, sprite.size.x));
+                    fonts.render(node.text, node.plan->style, sprite.size.x, node.revealed));
             const Vec2 drawn{float(node.texture->pixels().width), float(node.texture->pixels().height)};
-            const Vec2 spare = sprite.size + Vec2{2 * Fonts::kMargin, 2 * Fonts::kMargin} - drawn;
-            sprite.transform =
-                at.transform *
-                Matrix::translation(
-                    {-Fonts::kMargin, std::round(spare.y * node.plan->style.align.y) - Fonts::kMargin});
+            sprite.transform = at.transform * textPlacement(node, drawn);
             sprite.size = drawn;
         }
         if (node.texture) sprite.texture = node.texture;
@@ -112,6 +116,15 @@ std::vector<Sprite> Layout::sprites(Fonts& fonts) const {
         if (inView && (sprite.texture || node.plan->fill)) sprites.push_back(std::move(sprite));
     }
     return sprites;
+}
+
+std::vector<Glyph> Layout::glyphsOf(Fonts& fonts, const Node& text) const {
+    const auto at = std::ranges::find(placed_, &text, &Placed::node);
+    if (at == placed_.end() || text.plan->kind != Kind::Text) return {};
+    Fonts::Typeset set = fonts.typeset(text.text, text.plan->style, text.plan->box.width, text.revealed);
+    const Matrix toStage = at->transform * textPlacement(text, set.size);
+    for (Glyph& glyph : set.glyphs) glyph.at = toStage * glyph.at;
+    return set.glyphs;
 }
 
 bool Layout::Placed::solidAt(Vec2 point) const {

@@ -25,6 +25,8 @@ public:
     Node* hit(Vec2 point) const;
     /// Around everything that shows of the node.
     Rect boundsOf(const Node& node) const;
+    /// Where each letter that shows of a text field is drawn on the stage.
+    std::vector<Glyph> glyphsOf(Fonts& fonts, const Node& text) const;
 
 private:
     struct Placed {

@@ -81,12 +81,16 @@ bool Node::isWithin(const Node* ancestor) const {
     return this == ancestor || (parent && parent->isWithin(ancestor));
 }
 
+float scrollLimit(const Node& list) {
+    const float extent = list.children.empty() ? 0
+                                               : (list.children.size() - 1) * list.plan->pitch +
+                                                     list.children.back()->plan->box.width;
+    return std::max(0.f, extent - list.plan->box.width);
+}
+
 void scrollList(Node& list, float offset) {
-    const float pitch = list.plan->pitch, width = list.plan->box.width;
-    const float extent = list.children.empty()
-                             ? 0
-                             : (list.children.size() - 1) * pitch + list.children.back()->plan->box.width;
-    list.value = std::clamp(offset, 0.f, std::max(0.f, extent - width));
+    const float pitch = list.plan->pitch;
+    list.value = std::clamp(offset, 0.f, scrollLimit(list));
     for (size_t i = 0; i < list.children.size(); ++i)
         list.children[i]->handle().setPosition({i * pitch - list.value, 0});
 }

@@ -83,6 +83,7 @@ struct Node : std::enable_shared_from_this<Node> {
     std::shared_ptr<Motion> clipMotion;
 
     std::string text, url;
+    size_t revealed = Fonts::kAll;             ///< of a text field: how many of its letters show
     std::shared_ptr<engine::Texture> texture;  ///< a loader's, or a text field's once it has been drawn
     float value = 0;                           ///< of a bar or slider; how far a list is scrolled
     std::vector<Vec2> linePoints;
@@ -95,5 +96,7 @@ struct Node : std::enable_shared_from_this<Node> {
 
 /// Keeps a list's scroll position within its slots.
 void scrollList(Node& list, float offset);
+/// How far a list scrolls at most.
+float scrollLimit(const Node& list);
 
 }  // namespace ui

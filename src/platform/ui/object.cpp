@@ -251,11 +251,18 @@ void Object::onSwipe(std::function<void(Swipe)> move, Action end) const {
 }
 
 std::string Object::text() const {
-    return read(*this, &Node::text);
+    const auto self = node();
+    return self ? firstLetters(self->text, self->revealed) : "";
 }
 
 void Object::setText(std::string markup) const {
-    if (ofKind(*this, Kind::Text, "text field") && write(*this, &Node::text, std::move(markup)))
+    if (!ofKind(*this, Kind::Text, "text field")) return;
+    const bool changed = write(*this, &Node::text, std::move(markup));
+    if (write(*this, &Node::revealed, Fonts::kAll) || changed) node()->texture.reset();
+}
+
+void Object::reveal(size_t letters) const {
+    if (ofKind(*this, Kind::Text, "text field") && write(*this, &Node::revealed, letters))
         node()->texture.reset();
 }
 
@@ -320,6 +327,25 @@ void Object::setSlots(int count, const std::string& address,
 
 void Object::onSlotTap(std::function<void(int)> handler) const {
     if (const auto self = ofKind(*this, Kind::List, "list")) self->slotHandler = std::move(handler);
+}
+
+void Object::scrollPage(int direction) const {
+    const auto self = ofKind(*this, Kind::List, "list");
+    if (!self || direction == 0) return;
+    // Pages start at every so many slots, so that a page on and a page back return to where they were, and a
+    // list left between two by a drag goes to the next page boundary that way.
+    constexpr float kWhole = 0.02f;
+    const float pitch = self->plan->pitch;
+    const float page = std::max(1.f, std::floor(self->plan->box.width / pitch + kWhole)) * pitch;
+    const float at = self->value / page;
+    scrollList(*self, (direction > 0 ? std::floor(at + kWhole) + 1 : std::ceil(at - kWhole) - 1) * page);
+}
+
+bool Object::canScroll(int direction) const {
+    const auto self = ofKind(*this, Kind::List, "list");
+    constexpr float kEdge = 0.5f;
+    if (!self || direction == 0) return false;
+    return direction < 0 ? self->value > kEdge : self->value < scrollLimit(*self) - kEdge;
 }
 
 void Object::addLinePoint(Vec2 stagePoint) const {

@@ -128,9 +128,11 @@ public:
     void onDragEnd(Action handler) const;
     void onSwipe(std::function<void(Swipe)> move, Action end = {}) const;
 
-    // Text field.
+    // Text field. `reveal` shows only the first so many letters, each where it stands once all show;
+    // `text` is what shows, and `setText` shows all.
     std::string text() const;
     void setText(std::string markup) const;
+    void reveal(size_t letters) const;
 
     // Loader. An address that ends in "/" or is empty shows nothing.
     std::string url() const;
@@ -156,6 +158,10 @@ public:
     void setSlots(int count, const std::string& address,
                   const std::function<void(int, Object)>& renderer) const;
     void onSlotTap(std::function<void(int)> handler) const;
+    /// Scrolls back (-1) or on (1) a page, of as many whole slots as the list shows at once, as far as it
+    /// goes; and whether there is anything further that way. A drag that scrolls it sends drag moves.
+    void scrollPage(int direction) const;
+    bool canScroll(int direction) const;
 
     // Line: the object's picture, dabbed along the points.
     void addLinePoint(Vec2 stagePoint) const;

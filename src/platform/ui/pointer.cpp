@@ -97,7 +97,10 @@ void Pointer::beginGesture() {
 
 void Pointer::continueGesture() {
     if (kindOf(mover_) == Kind::Slider) return slide(mover_);
-    if (kindOf(mover_) == Kind::List) return scrollList(*mover_.node(), moverStart_.x - (last_.x - start_.x));
+    if (kindOf(mover_) == Kind::List) {
+        scrollList(*mover_.node(), moverStart_.x - (last_.x - start_.x));
+        return emit(mover_, Event::DragMove);
+    }
     if (mover_.node()->draggable) {
         mover_.setPosition(moverStart_ + mover_.parent().toLocal(last_) - mover_.parent().toLocal(start_));
         return emit(mover_, Event::DragMove);

@@ -27,21 +27,11 @@ bool mayBreakBetween(char32_t before, char32_t after) {
            !(inWord(before) && inWord(after));
 }
 
-}  // namespace
-
-size_t characterCount(std::string_view text) {
-    return std::ranges::count_if(text, startsCharacter);
-}
-
-std::string firstCharacters(std::string_view text, size_t count) {
-    return {text.begin(),
-            std::ranges::find_if(text, [&](char byte) { return startsCharacter(byte) && count-- == 0; })};
-}
-
-Line parseMarkup(std::string_view markup, uint32_t color) {
+/// Hands each letter to `take` with its colour and the size of the markup that is left after it.
+template <class Take>
+void scanMarkup(std::string_view markup, uint32_t color, Take take) {
     constexpr std::string_view kOpen = "[color=#", kClose = "[/color]";
     constexpr size_t kOpenLength = kOpen.size() + 7;
-    Line letters;
     for (std::vector colors{color}; !markup.empty();) {
         if (markup.starts_with(kOpen) && markup.size() >= kOpenLength && markup[kOpenLength - 1] == ']') {
             std::from_chars(&markup[kOpen.size()], &markup[kOpenLength - 1], colors.emplace_back(color), 16);
@@ -50,10 +40,37 @@ Line parseMarkup(std::string_view markup, uint32_t color) {
             if (colors.size() > 1) colors.pop_back();
             markup.remove_prefix(kClose.size());
         } else if (const char32_t code = takeCharacter(markup); code != '\r') {
-            letters.push_back({code, colors.back()});
+            take(code, colors.back(), markup.size());
         }
     }
+}
+
+}  // namespace
+
+size_t characterCount(std::string_view text) {
+    return std::ranges::count_if(text, startsCharacter);
+}
+
+Line parseMarkup(std::string_view markup, uint32_t color) {
+    Line letters;
+    scanMarkup(markup, color, [&](char32_t code, uint32_t colour, size_t) {
+        letters.push_back({code, colour});
+    });
     return letters;
+}
+
+size_t letterCount(std::string_view markup) {
+    size_t count = 0;
+    scanMarkup(markup, 0, [&](char32_t, uint32_t, size_t) { ++count; });
+    return count;
+}
+
+std::string firstLetters(std::string_view markup, size_t count) {
+    size_t end = 0, seen = 0;
+    scanMarkup(markup, 0, [&](char32_t, uint32_t, size_t left) {
+        if (seen++ < count) end = markup.size() - left;
+    });
+    return std::string(seen <= count ? markup : markup.substr(0, end));
 }
 
 std::vector<Line> breakLines(const Line& text, float width, const std::function<float(char32_t)>& advance) {

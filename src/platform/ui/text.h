@@ -23,15 +23,27 @@ struct TextStyle {
 struct Letter {
     char32_t code;
     uint32_t color;
+    bool shown = true;  ///< false: it takes its place, but is not drawn yet
 };
 using Line = std::vector<Letter>;
 
-/// The length of UTF-8 text in characters, and its beginning up to so many.
+/// A letter laid out, and the top left of where it is drawn in the picture of its text.
+struct Glyph {
+    char32_t code;
+    uint32_t color;
+    Vec2 at;
+
+    bool operator==(const Glyph&) const = default;
+};
+
+/// The length of UTF-8 text in characters.
 size_t characterCount(std::string_view text);
-std::string firstCharacters(std::string_view text, size_t count);
 
 /// Reads `[color=#RRGGBB]…[/color]`; other brackets are text.
 Line parseMarkup(std::string_view markup, uint32_t color);
+/// The letters of marked-up text, and its beginning up to so many of them, with the markup among them.
+size_t letterCount(std::string_view markup);
+std::string firstLetters(std::string_view markup, size_t count);
 /// Breaks anywhere but inside a Latin word or number, before closing punctuation or after opening
 /// punctuation.
 std::vector<Line> breakLines(const Line& text, float width, const std::function<float(char32_t)>& advance);
@@ -42,9 +54,20 @@ public:
     /// The clear border around rendered text, which an outline may reach into.
     static constexpr int kMargin = 6;
 
+    /// Where the letters of a text go in its picture, and the picture's size.
+    struct Typeset {
+        std::vector<Glyph> glyphs;
+        Vec2 size;
+    };
+
     Fonts();
     ~Fonts();
-    engine::Pixels render(std::string_view markup, const TextStyle& style, float width);
+    /// The whole text is laid out, and only its first `shown` letters are drawn: each stands where it will
+    /// stand once all of them show.
+    Typeset typeset(std::string_view markup, const TextStyle& style, float width, size_t shown = kAll);
+    engine::Pixels render(std::string_view markup, const TextStyle& style, float width, size_t shown = kAll);
+
+    static constexpr size_t kAll = std::string::npos;
 
 private:
     struct Faces;

@@ -21,7 +21,7 @@ inline const Talk dogWorship{{cast::linCalm, "又是天狗。路口刻着还不�
 inline const Talk changedHand{{cast::linStartled, "吓我一跳！它的手……怎么变了？"}};
 inline const Talk tornPages{{cast::linCalm, "后面的都让人撕掉了。"}};
 inline const Talk strayPlaque{{cast::lin, "这是道门拓符用的木牌，怎么会落在鬼域里？"}};
-inline const Talk poorDrawing{{cast::lin, "歪歪扭扭，根本不能用。手画不成，得把黄纸挪到涂红的木牌上去拓。"}};
+inline const Talk poorDrawing{{cast::lin, "画得歪歪扭扭的，这样的符根本不能用。"}};
 
 inline constexpr const char* inkRecipe =
     "　　制朱砂墨，最省事的法子：将朱砂捣成细粉，兑入高度白酒，搅匀即可。\n"
