@@ -158,7 +158,7 @@ TEST_F(Play, ErasingKeepsOnlyTheVolumes) {
     EXPECT_EQ(game.saved("NowOpenScene"), "Scene12");
     game.press({"StartView/n4", "ClearSave/n2"});
     EXPECT_EQ(saves.read("prefs.json"), R"({"SettingVolume":"[0.4,1.0]"})");
-    EXPECT_FALSE(std::filesystem::exists(saves.path("prefs.previous.json")));
+    EXPECT_EQ(saves.read("prefs.previous.json"), saves.read("prefs.json"));
     EXPECT_THAT(game.views(), ElementsAre("StartView"));
 }
 

@@ -10,7 +10,8 @@
 namespace prefs {
 
 /// Integers, floats and strings by key, kept in `prefs.json`. A commit replaces the file whole or not at all,
-/// and keeps the one before it to fall back on.
+/// and keeps the one before it to fall back on. A file it cannot read whole gives what can be read of it; a
+/// folder it cannot write leaves the values in memory, and every commit tries again.
 class Store : public engine::Current<Store> {
 public:
     /// `durable` waits for the disk at each commit, so that it survives a power cut as well as a crash.
@@ -29,18 +30,28 @@ public:
     void beginFrame() { inFrame_ = true; }
     void endFrame();
 
+    /// False from a failed commit until one succeeds.
+    bool keeping() const { return keeping_; }
+    /// How many times commits have begun to fail.
+    int failingSpells() const { return spells_; }
+
     /// Told of each key that a failed commit left unwritten; they are tried again with the next.
     std::function<void(const std::string& key)> onUnwritten;
+    /// Told when a commit fails after the last one succeeded (or after none was made).
+    std::function<void()> onFailing;
 
 private:
-    bool load(const std::string& file);
+    /// Takes what could be read of one of the files, saying what was left out.
+    void take(const Json::Salvage& read, const std::string& file);
     bool commit();
-    bool write();
+    /// Empty, or why the commit failed.
+    std::string write();
 
     std::string folder_, file_, previous_;
-    bool durable_, inFrame_ = false, requested_ = false, erased_ = false, damaged_ = false;
+    bool durable_, inFrame_ = false, requested_ = false, erased_ = false, damaged_ = false, keeping_ = true;
+    int spells_ = 0;
     std::map<std::string, Json, std::less<>> values_;
-    std::set<std::string> unwritten_;
+    std::set<std::string> unwritten_, causesLogged_;
 };
 
 }  // namespace prefs
