@@ -117,6 +117,16 @@ void Store::take(const Json::Salvage& read, const std::string& file) {
     values_.insert(read.members.begin(), read.members.end());
 }
 
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : values_) names.push_back(key);
+    return names;
+}
+
+void Store::warnOnce(const std::string& line) {
+    if (warned_.insert(line).second) engine::log(Level::Warning, line);
+}
+
 Json Store::get(std::string_view key) const {
     const auto found = values_.find(key);
     return found == values_.end() ? Json() : found->second;
@@ -151,9 +161,9 @@ bool Store::commit() {
     requested_ = false;
     if (unwritten_.empty() && !erased_) return true;
     if (const std::string why = write(); !why.empty()) {
-        if (causesLogged_.insert(why).second) engine::log(Level::Warning, "progress is not saved: " + why);
+        warnOnce("progress is not saved: " + why);
         if (std::exchange(keeping_, false)) {
-            ++spells_;
+            failingNews_ = true;
             if (onFailing) onFailing();
         }
         if (onUnwritten)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/engine/current.h"
 #include "platform/prefs/json.h"
@@ -18,6 +19,7 @@ public:
     explicit Store(std::string folder, bool durable = true);
 
     bool has(std::string_view key) const { return values_.contains(key); }
+    std::vector<std::string> keys() const;
     /// Null for a key that is absent.
     Json get(std::string_view key) const;
     void set(std::string_view key, Json value);
@@ -32,8 +34,12 @@ public:
 
     /// False from a failed commit until one succeeds.
     bool keeping() const { return keeping_; }
-    /// How many times commits have begun to fail.
-    int failingSpells() const { return spells_; }
+    /// True once each time that commits begin to fail: after the first that fails, and after the first that
+    /// fails again once one has succeeded.
+    bool takeFailingNews() { return std::exchange(failingNews_, false); }
+
+    /// Logs a warning, unless this store has logged the same line before.
+    void warnOnce(const std::string& line);
 
     /// Told of each key that a failed commit left unwritten; they are tried again with the next.
     std::function<void(const std::string& key)> onUnwritten;
@@ -48,10 +54,10 @@ private:
     std::string write();
 
     std::string folder_, file_, previous_;
-    bool durable_, inFrame_ = false, requested_ = false, erased_ = false, damaged_ = false, keeping_ = true;
-    int spells_ = 0;
+    bool durable_, inFrame_ = false, requested_ = false, erased_ = false, damaged_ = false, keeping_ = true,
+                   failingNews_ = false;
     std::map<std::string, Json, std::less<>> values_;
-    std::set<std::string> unwritten_, causesLogged_;
+    std::set<std::string> unwritten_, warned_;
 };
 
 }  // namespace prefs
