@@ -203,6 +203,10 @@ bool LocalSave::HasKey(SaveKey key) {
     return store().has(key.name);
 }
 
+std::vector<std::string> LocalSave::SavedKeys() {
+    return store().keys();
+}
+
 bool LocalSave::TakeUnkeptNotice() {
     return store().takeFailingNews();
 }

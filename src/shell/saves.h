@@ -31,6 +31,8 @@ struct LocalSave {
     template <class T>
     static bool SaveData(SaveKey key, const T& source, bool immedSave = true);
     static bool HasKey(SaveKey key);
+    /// Under their stored spellings.
+    static std::vector<std::string> SavedKeys();
     static void ClearAllData();
     /// True once each time that saving begins to fail, so that the player is told once that progress is
     /// not being kept, and again only after it was kept for a while.

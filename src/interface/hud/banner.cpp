@@ -6,6 +6,7 @@ Banner::Banner(ui::Object tipscom) : tipsbg(tipscom["n0"]), tipstext(tipscom["n1
 }
 
 void Banner::Controltipsshow(const std::string& text) {
+    guiding_ = false;
     tipstext.setText(text);
     if (std::exchange(nowtipstextstring, text) == text) return;
     if (tipstext.tweening()) holdAt(0.5f);
@@ -13,7 +14,9 @@ void Banner::Controltipsshow(const std::string& text) {
         part.fade(part.alpha(), 1, 1).then([this, part] {
             part.fade(1, 1, 2).then([this, part] {
                 nowtipstextstring.clear();
-                part.fade(1, 0, 1.5f);
+                part.fade(1, 0, 1.5f).then([this] {
+                    if (!waiting_.empty()) Controltipsshow(std::exchange(waiting_, {}));
+                });
             });
         });
 }
@@ -23,6 +26,15 @@ void Banner::guidetips(const Payload& text) {
     nowtipstextstring.clear();
     tipstext.setText(guide);
     holdAt(guide.empty() ? 0 : 1);
+    guiding_ = !guide.empty();
+    if (!guiding_ && !waiting_.empty()) Controltipsshow(std::exchange(waiting_, {}));
+}
+
+void Banner::notice(const std::string& text) {
+    if (guiding_)
+        waiting_ = text;
+    else
+        Controltipsshow(text);
 }
 
 void Banner::holdAt(float alpha) const {

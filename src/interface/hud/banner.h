@@ -8,6 +8,8 @@ public:
     explicit Banner(ui::Object tipscom);
 
     void Controltipsshow(const std::string& text);
+    /// A caption that waits for the tutorial's guide text to go.
+    void notice(const std::string& text);
 
 private:
     void guidetips(const Payload& text);
@@ -15,5 +17,7 @@ private:
 
     ui::Object tipsbg, tipstext;
     std::string nowtipstextstring;  ///< the caption while it fades in or stands
+    std::string waiting_;           ///< a notice for when the guide text has gone
+    bool guiding_ = false;          ///< the guide text stands
     Subscriptions subscriptions_;
 };

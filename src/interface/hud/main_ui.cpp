@@ -1,5 +1,6 @@
 #include "interface/hud/main_ui.h"
 
+#include "interface/hints.h"
 #include "interface/hud/banner.h"
 #include "interface/hud/close_up_stack.h"
 #include "interface/hud/hit_points.h"
@@ -10,16 +11,20 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Scene01";
+/// Where the prologue and each chapter begin.
+constexpr std::array<const char*, 5> kFirstSceneOf{"Scene01", "Scene10", "Scene21", "Scene31", "Scene21"};
 
 /// The finale saves no name, so only the scenes before it can be resumed.
 bool isResumable(const std::string& name) {
     return name.starts_with("Scene") && name != "Scene51" && engine::World::current().knowsClass(name);
 }
 
+/// The saved scene, or where the chapter that the store shows begins.
 std::string sceneToResume() {
-    const auto saved = LocalSave::LoadData<std::string>(Key::NowOpenScene);
-    return isResumable(saved) ? saved : kFirstScene;
+    if (LocalSave::HasKey(Key::NowOpenScene))
+        if (auto saved = LocalSave::LoadData<std::string>(Key::NowOpenScene); isResumable(saved))
+            return saved;
+    return kFirstSceneOf[chapterReached()];
 }
 
 }  // namespace
@@ -67,6 +72,8 @@ void MainUI::ClassAwake() {
 
 void MainUI::setallscenearr() {
     if (!LocalSave::HasKey(Key::NowOpenScene)) InitGamedata::FirstGameDataSet();
+    // Progress that cannot be read is made again now, before the lantern is first asked.
+    hintProgress();
 }
 
 void MainUI::ConfigUI() {
@@ -88,6 +95,8 @@ void MainUI::ConfigUI() {
     listen(Event::PartWindowNoticeMenuCloseIt,
            [this](const Payload& how) { parts_->closeUps.PartWindowNoticeMenuCloseItEventFun(how); });
     EventUtil::SendMessage(Event::TipsTimerControl, true);
+    LocalSave::WhenUnkept(whileAlive([this] { tellIfUnkept(); }));
+    tellIfUnkept();
 
     _view["n3/n4"].onTap([] {
         buttonClick();
@@ -103,10 +112,15 @@ void MainUI::ConfigUI() {
     after(1, touchOn);
 }
 
+void MainUI::tellIfUnkept() {
+    if (LocalSave::TakeUnkeptNotice()) parts_->banner.notice("存档无法写入，当前进度暂时不能保存");
+}
+
 void MainUI::LoadCacheScene() {
     const bool resuming = LocalSave::HasKey(Key::NowOpenScene);
+    const std::string saved = resuming ? LocalSave::LoadData<std::string>(Key::NowOpenScene) : "";
     const std::string scene = sceneToResume();
-    if (resuming && scene != LocalSave::LoadData<std::string>(Key::NowOpenScene))
+    if (resuming && scene != saved)
         engine::log(engine::Level::Warning, "NowOpenScene names no scene; opening " + scene);
     views().openUI(scene);
     if (resuming) needwacthadenternextsection();
