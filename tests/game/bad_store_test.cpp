@@ -178,37 +178,45 @@ TEST_F(Play, AStoreTheGameDidNotWriteKeepsWhatCanBeReadAndPlaysOn) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.spoilt);
-        std::filesystem::remove_all(saves.path());
-        std::filesystem::create_directories(saves.path());
-        saves.write("prefs.json", row.store);
-        if (!row.previous.empty()) saves.write("prefs.previous.json", row.previous);
-        Game& game = restart();
-        EXPECT_THAT(game.views(), ElementsAre("MainUI", row.scene));
-        EXPECT_TRUE(game.touchOn());
-        const auto log = game.takeLog();
-        EXPECT_EQ(countContaining(log, row.logged), 1) << testing::PrintToString(log);
-        row.check(game, log);
+        // A row that throws fails alone.
+        try {
+            [&] {
+                std::filesystem::remove_all(saves.path());
+                std::filesystem::create_directories(saves.path());
+                saves.write("prefs.json", row.store);
+                if (!row.previous.empty()) saves.write("prefs.previous.json", row.previous);
+                Game& game = restart();
+                EXPECT_THAT(game.views(), ElementsAre("MainUI", row.scene));
+                EXPECT_TRUE(game.touchOn());
+                const auto log = game.takeLog();
+                EXPECT_EQ(countContaining(log, row.logged), 1) << testing::PrintToString(log);
+                row.check(game, log);
 
-        const bool damaged = !row.readable.empty();
-        for (const auto& [key, value] : Json::salvageObject(damaged ? row.readable + "}" : played).members) {
-            if (std::ranges::count(row.lost, key) == 0) {
-                EXPECT_EQ(game.saved(key), value) << key;
-            }
-        }
-        if (damaged) continue;
+                const bool damaged = !row.readable.empty();
+                for (const auto& [key, value] :
+                     Json::salvageObject(damaged ? row.readable + "}" : played).members) {
+                    if (std::ranges::count(row.lost, key) == 0) {
+                        EXPECT_EQ(game.saved(key), value) << key;
+                    }
+                }
+                if (damaged) return;
 
-        // Playing on commits, and the value that gave way goes from the file; the rest stays.
-        walkthrough::play(game, 38.5, 39);
-        EXPECT_EQ(game.state(Key::Scene22CartKeyCondition), 2);
-        const std::string written = saves.read("prefs.json");
-        for (const std::string& key : row.lost) {
-            if (key != "NowOpenScene" && key != "TipsAlreadyFinish") {
-                EXPECT_NE(valueIn(written, key), valueIn(row.store, key)) << key;
-            }
-        }
-        if (row.logged.starts_with("the record")) {
-            EXPECT_THAT(Json::parse(valueIn(written, "ToolDataList").asString()).asList(),
-                        Contains(Json(newTool)));
+                // Playing on commits, and the value that gave way goes from the file; the rest stays.
+                walkthrough::play(game, 38.5, 39);
+                EXPECT_EQ(game.state(Key::Scene22CartKeyCondition), 2);
+                const std::string written = saves.read("prefs.json");
+                for (const std::string& key : row.lost) {
+                    if (key != "NowOpenScene" && key != "TipsAlreadyFinish") {
+                        EXPECT_NE(valueIn(written, key), valueIn(row.store, key)) << key;
+                    }
+                }
+                if (row.logged.starts_with("the record")) {
+                    EXPECT_THAT(Json::parse(valueIn(written, "ToolDataList").asString()).asList(),
+                                Contains(Json(newTool)));
+                }
+            }();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
         }
     }
 }
