@@ -221,14 +221,39 @@ TEST_F(Play, AStoreTheGameDidNotWriteKeepsWhatCanBeReadAndPlaysOn) {
     }
 }
 
-TEST_F(Play, AFolderThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
+TEST_F(Play, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+    const std::string notice = "存档无法写入，当前进度暂时不能保存";
+    saves.write("prefs.json", storeInChapter2());
     // Rights would not stop root, so a folder stands where the draft has to go.
-    std::filesystem::create_directory(saves.path("prefs.json.new"));
+    const auto block = [&] { std::filesystem::create_directory(saves.path("prefs.json.new")); };
+    block();
     Game& game = restart();
-    walkthrough::play(game, 0, 1);
-    EXPECT_THAT(game.takeLog(), Contains("Set default data: ToolDataList"));
+    int told = 0;
+    std::string shown;
+    game.onFrame = [&] {
+        if (std::exchange(shown, game.banner()) != notice && shown == notice) ++told;
+    };
+    walkthrough::play(game, 38.5, 40);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(game.scene(), "Scene22");
+    EXPECT_TRUE(game.touchOn());
+    const auto log = game.takeLog();
+    EXPECT_EQ(countContaining(log, "progress is not saved: cannot create "), 1);
+    EXPECT_EQ(countContaining(log, "prefs.json.new: Is a directory"), 1);
+    EXPECT_THAT(log, Contains("Set default data: Scene22HallDoorCondition"));
+    EXPECT_EQ(saves.read("prefs.json"), storeInChapter2());
 
+    // Saving works again, and all that was kept in memory reaches the file with the next commit.
     std::filesystem::remove(saves.path("prefs.json.new"));
-    walkthrough::play(game, 2, 2);
-    EXPECT_EQ(restart().state(Key::Scene01BoxPliersCondition), 2);
+    walkthrough::play(game, 41, 41);
+    EXPECT_EQ(valueIn(saves.read("prefs.json"), "Scene22HallDoorCondition"), Json(1));
+    EXPECT_EQ(told, 1);
+
+    // It fails again: the player hears of it once more, and the log has said it already.
+    block();
+    walkthrough::play(game, 41.2, 42);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(countContaining(game.takeLog(), "progress is not saved"), 0);
+    game.onFrame = nullptr;
+    EXPECT_EQ(restart().state(Key::Scene22HallDoorCondition), 1);
 }
