@@ -45,20 +45,78 @@ TEST(Store, ADamagedFileIsSetAsideAndTheOneBeforeItUsed) {
     }
 }
 
-TEST(Store, AFailedCommitLeavesTheOldFileAndIsTriedAgain) {
-    const TempFolder folder;
-    Store store(folder.path());
-    std::vector<std::string> unwritten;
-    store.onUnwritten = [&](const std::string& key) { unwritten.push_back(key); };
-    commit(store, 1);
-    std::filesystem::create_directory(folder.path("prefs.json.new"));
-    store.set("a", 1);
-    EXPECT_FALSE(store.save());
-    EXPECT_THAT(unwritten, ElementsAre("a"));
-    EXPECT_EQ(folder.read("prefs.json"), R"({"n":1})");
-    std::filesystem::remove(folder.path("prefs.json.new"));
-    commit(store, 2);
-    EXPECT_EQ(folder.read("prefs.json"), R"({"a":1,"n":2})");
+TEST(Store, AFailedCommitLeavesTheOldFileIsSaidOnceAndIsTriedAgain) {
+    const struct {
+        const char* obstacle;
+        std::function<void(const TempFolder&)> block;
+        std::string cause;
+    } cases[]{
+        {"a folder where the draft goes",
+         [](const TempFolder& folder) { std::filesystem::create_directory(folder.path("prefs.json.new")); },
+         "prefs.json.new: Is a directory"},
+        {"a full disk",
+         [](const TempFolder& folder) {
+             std::filesystem::create_symlink("/dev/full", folder.path("prefs.json.new"));
+         },
+         "prefs.json.new: No space left on device"},
+    };
+    for (const auto& [obstacle, block, cause] : cases) {
+        SCOPED_TRACE(obstacle);
+        const TempFolder folder;
+        std::vector<std::string> warnings;
+        const auto formerSink = engine::setLogSink([&](engine::Level level, const std::string& line) {
+            if (level == engine::Level::Warning) warnings.push_back(line);
+        });
+        Store store(folder.path());
+        std::vector<std::string> unwritten;
+        int failing = 0;
+        store.onUnwritten = [&](const std::string& key) { unwritten.push_back(key); };
+        store.onFailing = [&] { ++failing; };
+        commit(store, 1);
+        block(folder);
+        for (int value : {2, 3}) {
+            store.set("a", value);
+            EXPECT_FALSE(store.save());
+        }
+        EXPECT_THAT(unwritten, ElementsAre("a", "a"));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(cause)));
+        EXPECT_EQ(failing, 1);
+        EXPECT_TRUE(store.takeFailingNews());
+        EXPECT_FALSE(store.takeFailingNews());
+        EXPECT_EQ(folder.read("prefs.json"), R"({"n":1})");
+
+        std::filesystem::remove(folder.path("prefs.json.new"));
+        commit(store, 2);
+        EXPECT_EQ(folder.read("prefs.json"), R"({"a":3,"n":2})");
+        block(folder);
+        store.set("a", 4);
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(failing, 2);
+        EXPECT_TRUE(store.takeFailingNews());
+        EXPECT_EQ(warnings.size(), 1u);
+        engine::setLogSink(formerSink);
+    }
+}
+
+TEST(Store, EveryCutAndEveryWrongByteOfAFileGivesWhatCameBefore) {
+    const std::string whole = R"({"a":1,"b":"x,\"}y","c":[1,{"d":2}],"e":-2.5e3,"f":null})";
+    const Json::Record all = Json::parse(whole).asRecord();
+    for (size_t at = 0; at <= whole.size(); ++at) {
+        for (const std::string& spoilt :
+             {whole.substr(0, at), whole.substr(0, at) + "\x01" + whole.substr(at)}) {
+            SCOPED_TRACE(spoilt);
+            const Json::Salvage read = Json::salvageObject(spoilt);
+            ASSERT_LE(read.members.size(), all.size());
+            // What is kept is what the whole file holds, in order, except for those left out.
+            size_t next = 0;
+            for (const auto& member : read.members) {
+                while (next < all.size() && all[next] != member) ++next;
+                EXPECT_LT(next, all.size()) << member.first;
+            }
+        }
+    }
+    EXPECT_EQ(Json::salvageObject(whole).members, all);
+    EXPECT_TRUE(Json::salvageObject(whole).damage.empty());
 }
 
 TEST(Store, AKillAtAnyStepOfACommitLeavesAWholeFileAndAWholeCopyBeforeIt) {

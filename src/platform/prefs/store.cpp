@@ -105,7 +105,8 @@ Store::Store(std::string folder, bool durable)
     for (const auto& [partial, file] : {std::pair(&current, &file_), std::pair(&before, &previous_)}) {
         if (!*partial || (*partial)->members.empty()) continue;
         engine::log(Level::Warning, "kept " + std::to_string((*partial)->members.size()) + " entries of " +
-                                        *file + " that came before the damage, and lost the rest");
+                                        *file + ", lost " + std::to_string((*partial)->unreadable.size()) +
+                                        " that could not be read and all that follows the damage");
         take(**partial, *file);
         return;
     }
