@@ -148,6 +148,12 @@ TEST_F(Play, APendingChapterCardOutlastsADeclinedAdAndARestart) {
     EXPECT_EQ(game.state(Key::SectionEndValue), 0);
 }
 
+TEST_F(Play, APendingChapterCardShowsThoughTheSavedSceneCannotBeRead) {
+    saves.write("prefs.json", R"({"NowOpenScene":12,"SectionEndValue":1,"Scene12SealExistCondition":2})");
+    Game& game = restart();
+    EXPECT_THAT(game.views(), ElementsAre("MainUI", "Scene21", "SectionEnd"));
+}
+
 TEST_F(Play, ErasingKeepsOnlyTheVolumes) {
     saves.write("prefs.json", R"({"SettingVolume":"[0.4,1.0]","NowOpenScene":"Scene12"})");
     saves.write("prefs.previous.json", R"({"NowOpenScene":"Scene11"})");

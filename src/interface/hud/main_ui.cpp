@@ -117,13 +117,14 @@ void MainUI::tellIfUnkept() {
 }
 
 void MainUI::LoadCacheScene() {
-    const bool resuming = LocalSave::HasKey(Key::NowOpenScene);
-    const std::string saved = resuming ? LocalSave::LoadData<std::string>(Key::NowOpenScene) : "";
+    const bool hasScene = LocalSave::HasKey(Key::NowOpenScene);
+    const std::string saved = hasScene ? LocalSave::LoadData<std::string>(Key::NowOpenScene) : "";
     const std::string scene = sceneToResume();
-    if (resuming && scene != saved)
+    if (hasScene && scene != saved)
         engine::log(engine::Level::Warning, "NowOpenScene names no scene; opening " + scene);
     views().openUI(scene);
-    if (resuming) needwacthadenternextsection();
+    // A chapter's end card may be waiting, even where the saved scene could not be read.
+    if (hasScene || LocalSave::HasKey(Key::SectionEndValue)) needwacthadenternextsection();
 }
 
 void MainUI::needwacthadenternextsection() {
