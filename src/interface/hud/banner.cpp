@@ -14,27 +14,31 @@ void Banner::Controltipsshow(const std::string& text) {
         part.fade(part.alpha(), 1, 1).then([this, part] {
             part.fade(1, 1, 2).then([this, part] {
                 nowtipstextstring.clear();
-                part.fade(1, 0, 1.5f).then([this] {
-                    if (!waiting_.empty()) Controltipsshow(std::exchange(waiting_, {}));
-                });
+                part.fade(1, 0, 1.5f);
             });
         });
 }
 
 void Banner::guidetips(const Payload& text) {
     const auto& guide = std::get<std::string>(text);
+    // A notice cut short comes back when the guide text goes.
+    if (!guide.empty() && !notice_.empty() && nowtipstextstring == notice_) waiting_ = notice_;
     nowtipstextstring.clear();
     tipstext.setText(guide);
     holdAt(guide.empty() ? 0 : 1);
     guiding_ = !guide.empty();
-    if (!guiding_ && !waiting_.empty()) Controltipsshow(std::exchange(waiting_, {}));
+    showWaiting();
 }
 
 void Banner::notice(const std::string& text) {
-    if (guiding_)
-        waiting_ = text;
-    else
-        Controltipsshow(text);
+    waiting_ = text;
+    showWaiting();
+}
+
+void Banner::showWaiting() {
+    if (waiting_.empty() || guiding_ || (covered && covered())) return;
+    notice_ = waiting_;
+    Controltipsshow(std::exchange(waiting_, {}));
 }
 
 void Banner::holdAt(float alpha) const {

@@ -96,7 +96,11 @@ void MainUI::ConfigUI() {
            [this](const Payload& how) { parts_->closeUps.PartWindowNoticeMenuCloseItEventFun(how); });
     EventUtil::SendMessage(Event::TipsTimerControl, true);
     LocalSave::WhenUnkept(whileAlive([this] { tellIfUnkept(); }));
-    tellIfUnkept();
+    // A talk's portrait would cover the banner.
+    parts_->banner.covered = [this] { return parts_->talk.line().has_value(); };
+    parts_->talk.onQuiet = [this] { parts_->banner.showWaiting(); };
+    // By then the scene's opening talk, if it has one, has begun.
+    after(1, [this] { tellIfUnkept(); });
 
     _view["n3/n4"].onTap([] {
         buttonClick();
