@@ -25,6 +25,10 @@ public:
     void touch(Touch what, Vec2 point) { touches_.emplace_back(what, point); }
     /// One frame: time passes, the pointer acts, and whatever was saved goes to disk.
     void step(float seconds);
+    /// The same, but the disk works on the saves while the host draws the frame; the host calls `awaitSaves`
+    /// before it shows the frame, so that what the player sees is on disk.
+    void stepSavingAside(float seconds);
+    void awaitSaves() { store_.finishCommit(); }
 
     /// Whether something is under way that will end by itself.
     bool pending() const { return clock_.pending() || world_.busy(); }
@@ -36,6 +40,8 @@ public:
     Vec2 shake() const;
 
 private:
+    void advance(float seconds, bool savingAside);
+
     engine::Resources resources_;
     engine::Clock clock_;
     prefs::Store store_;

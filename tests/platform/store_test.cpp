@@ -28,6 +28,36 @@ TEST(Store, AFramesSavesReachTheDiskTogetherAtItsEnd) {
     EXPECT_EQ(folder.read("prefs.json"), R"({"n":2,"名":"值"})");
 }
 
+TEST(Store, ACommitAsideHasTheFramesSavesOnDiskOnceAwaitedAndLeavesLaterOnesToTheNext) {
+    const TempFolder folder;
+    Store store(folder.path());
+    const auto frame = [&](const char* key, int value) {
+        store.beginFrame();
+        store.set(key, value);
+        store.save();
+        store.endFrame(true);
+    };
+    frame("n", 1);
+    store.set("n", 2);
+    EXPECT_TRUE(store.finishCommit());
+    EXPECT_EQ(folder.read("prefs.json"), R"({"n":1})");
+    // A commit asked for while one is on its way follows it.
+    frame("a", 1);
+    frame("b", 1);
+    EXPECT_TRUE(store.finishCommit());
+    EXPECT_EQ(folder.read("prefs.json"), R"({"a":1,"b":1,"n":2})");
+
+    std::filesystem::create_directory(folder.path("prefs.json.new"));
+    frame("c", 1);
+    EXPECT_FALSE(store.finishCommit());
+    EXPECT_FALSE(store.keeping());
+    std::filesystem::remove(folder.path("prefs.json.new"));
+    frame("d", 1);
+    EXPECT_TRUE(store.finishCommit());
+    EXPECT_EQ(folder.read("prefs.json"), R"({"a":1,"b":1,"c":1,"d":1,"n":2})");
+    EXPECT_EQ(folder.read("prefs.previous.json"), R"({"a":1,"b":1,"n":2})");
+}
+
 TEST(Store, ADamagedFileIsSetAsideAndTheOneBeforeItUsed) {
     for (const char* damage : {"", R"({"n":)", "\xff\xfe garbage", "[1]"}) {
         const TempFolder folder;

@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -25,7 +26,7 @@ bool exists(const std::string& path) {
 
 /// What went wrong with the last call, in the system's words.
 std::string failed(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+    return what + ": " + std::error_code(errno, std::generic_category()).message();
 }
 
 /// The whole file, waited for on the disk if `durable`. Empty, or why not.
@@ -56,13 +57,19 @@ void flushFolder(const std::string& folder) {
     ::close(descriptor);
 }
 
-/// Empty, or why the file could not be set aside.
-std::string setAside(const std::string& file) {
-    std::string name = file + ".damaged";
+/// Empty, or why the file could not be set aside; `name` is where it went. Logs nothing, for it may run
+/// aside.
+std::string setAsideAs(const std::string& file, std::string& name) {
+    name = file + ".damaged";
     for (int copy = 2; exists(name); ++copy) name = file + ".damaged" + std::to_string(copy);
-    if (std::string why = renamed(file, name); !why.empty()) return why;
-    engine::log(Level::Warning, "the damaged store is kept as " + name);
-    return "";
+    return renamed(file, name);
+}
+
+std::string setAside(const std::string& file) {
+    std::string name;
+    std::string why = setAsideAs(file, name);
+    if (why.empty()) engine::log(Level::Warning, "the damaged store is kept as " + name);
+    return why;
 }
 
 /// Nothing for a file that is absent.
@@ -148,21 +155,51 @@ void Store::deleteAll() {
     erased_ = true;
 }
 
+Store::~Store() {
+    if (inFlight_.valid()) inFlight_.wait();
+}
+
 bool Store::save() {
     requested_ = true;
     return inFrame_ || commit();
 }
 
-void Store::endFrame() {
+void Store::endFrame(bool aside) {
     inFrame_ = false;
-    if (requested_) commit();
+    if (requested_) aside ? start(true) : void(commit());
 }
 
 bool Store::commit() {
+    start(false);
+    return finishCommit();
+}
+
+void Store::start(bool aside) {
+    finishCommit();
     requested_ = false;
-    if (unwritten_.empty() && !erased_) return true;
-    if (const std::string why = write(); !why.empty()) {
-        warnOnce("progress is not saved: " + why);
+    if (unwritten_.empty() && !erased_) return;
+    // The values are taken now; what changes while the disk works waits for the next commit.
+    Job job{folder_,  file_,   previous_, Json(Json::Record(values_.begin(), values_.end())).dump(),
+            durable_, erased_, damaged_};
+    committing_ = std::exchange(unwritten_, {});
+    committingErased_ = std::exchange(erased_, false);
+    std::packaged_task<Outcome()> task([job = std::move(job)] { return write(job); });
+    inFlight_ = task.get_future();
+    if (aside)
+        std::thread(std::move(task)).detach();
+    else
+        task();
+}
+
+bool Store::finishCommit() {
+    if (!inFlight_.valid()) return true;
+    const Outcome outcome = inFlight_.get();
+    if (!outcome.keptAs.empty())
+        engine::log(Level::Warning, "the damaged store is kept as " + outcome.keptAs);
+    if (!outcome.why.empty()) {
+        unwritten_.merge(committing_);
+        erased_ |= committingErased_;
+        warnOnce("progress is not saved: " + outcome.why);
         if (std::exchange(keeping_, false)) {
             failingNews_ = true;
             if (onFailing) onFailing();
@@ -171,46 +208,43 @@ bool Store::commit() {
             for (const auto& key : unwritten_) onUnwritten(key);
         return false;
     }
+    committing_.clear();
+    damaged_ = false;
     keeping_ = true;
-    unwritten_.clear();
-    erased_ = false;
     return true;
 }
 
-std::string Store::write() {
-    if (folder_.empty()) return "there is no folder for saves";
+Store::Outcome Store::write(const Job& job) {
+    if (job.folder.empty()) return {"there is no folder for saves"};
     std::error_code error;
-    fs::create_directories(folder_, error);
-    if (error) return "cannot make " + folder_ + ": " + error.message();
-    if (damaged_)
-        if (std::string why = setAside(file_); !why.empty()) return why;
-    damaged_ = false;
+    fs::create_directories(job.folder, error);
+    if (error) return {"cannot make " + job.folder + ": " + error.message()};
+    Outcome outcome;
+    if (job.damaged)
+        if (outcome.why = setAsideAs(job.file, outcome.keptAs); !outcome.why.empty()) return outcome;
 
-    const std::string draft = file_ + ".new", spare = previous_ + ".new";
-    if (std::string why =
-            writeFile(draft, Json(Json::Record(values_.begin(), values_.end())).dump(), durable_);
-        !why.empty())
-        return why;
+    const std::string draft = job.file + ".new", spare = job.previous + ".new";
+    if (outcome.why = writeFile(draft, job.text, job.durable); !outcome.why.empty()) return outcome;
 
     // The copy to fall back on is replaced in one step, so that there is a whole one at every moment: the
     // file as it was; the new one where nothing before it should be kept; or, where the file was set aside,
     // the copy that the game went on from.
-    const bool first = erased_ || !exists(file_);
-    if (!first || erased_ || !exists(previous_)) {
-        const std::string& kept = first ? draft : file_;
+    const bool first = job.erased || !exists(job.file);
+    if (!first || job.erased || !exists(job.previous)) {
+        const std::string& kept = first ? draft : job.file;
         fs::remove(spare, error);
         fs::create_hard_link(kept, spare, error);
         if (error) {
             std::ifstream in(kept, std::ios::binary);
             const std::string bytes(std::istreambuf_iterator<char>(in), {});
-            if (!in.is_open() || in.bad()) return failed("cannot copy " + kept);
-            if (std::string why = writeFile(spare, bytes, durable_); !why.empty()) return why;
+            if (!in.is_open() || in.bad()) return {failed("cannot copy " + kept), outcome.keptAs};
+            if (outcome.why = writeFile(spare, bytes, job.durable); !outcome.why.empty()) return outcome;
         }
-        if (std::string why = renamed(spare, previous_); !why.empty()) return why;
+        if (outcome.why = renamed(spare, job.previous); !outcome.why.empty()) return outcome;
     }
-    if (std::string why = renamed(draft, file_); !why.empty()) return why;
-    if (durable_) flushFolder(folder_);
-    return "";
+    if (outcome.why = renamed(draft, job.file); !outcome.why.empty()) return outcome;
+    if (job.durable) flushFolder(job.folder);
+    return outcome;
 }
 
 }  // namespace prefs

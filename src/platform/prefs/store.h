@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
 #include <utility>
@@ -17,6 +18,8 @@ class Store : public engine::Current<Store> {
 public:
     /// `durable` waits for the disk at each commit, so that it survives a power cut as well as a crash.
     explicit Store(std::string folder, bool durable = true);
+    /// Waits for a commit under way.
+    ~Store();
 
     bool has(std::string_view key) const { return values_.contains(key); }
     std::vector<std::string> keys() const;
@@ -30,7 +33,11 @@ public:
     /// Commits now or, inside a frame, with everything else at its end. False if a commit failed.
     bool save();
     void beginFrame() { inFrame_ = true; }
-    void endFrame();
+    /// Commits the frame's saves; `aside`, on a thread of its own, to be waited for with `finishCommit`
+    /// before the frame is shown.
+    void endFrame(bool aside = false);
+    /// Waits for the commit under way, if any. False if it failed.
+    bool finishCommit();
 
     /// False from a failed commit until one succeeds.
     bool keeping() const { return keeping_; }
@@ -49,15 +56,27 @@ public:
 private:
     /// Takes what could be read of one of the files, saying what was left out.
     void take(const Json::Salvage& read, const std::string& file);
+    struct Job {
+        std::string folder, file, previous, text;
+        bool durable, erased, damaged;
+    };
+    struct Outcome {
+        std::string why;     ///< empty when the commit succeeded
+        std::string keptAs;  ///< where a damaged file was set aside
+    };
+
     bool commit();
-    /// Empty, or why the commit failed.
-    std::string write();
+    void start(bool aside);
+    /// Touches nothing but the files, so that it can run aside.
+    static Outcome write(const Job& job);
 
     std::string folder_, file_, previous_;
     bool durable_, inFrame_ = false, requested_ = false, erased_ = false, damaged_ = false, keeping_ = true,
                    failingNews_ = false;
     std::map<std::string, Json, std::less<>> values_;
-    std::set<std::string> unwritten_, warned_;
+    std::set<std::string> unwritten_, committing_, warned_;
+    bool committingErased_ = false;
+    std::future<Outcome> inFlight_;
 };
 
 }  // namespace prefs

@@ -96,11 +96,13 @@ public:
     }
 
 private:
+    /// The disk takes the frame's saves while it is drawn, and has them before it is shown.
     void frame(double seconds) {
-        platform_.step(static_cast<float>(seconds));
-        if (!platform_.takeRedraw()) return;
-        renderer_.draw(platform_.shake());
-        SDL_RenderPresent(target_.get());
+        platform_.stepSavingAside(static_cast<float>(seconds));
+        const bool changed = platform_.takeRedraw();
+        if (changed) renderer_.draw(platform_.shake());
+        platform_.awaitSaves();
+        if (changed) SDL_RenderPresent(target_.get());
     }
 
     /// Input cuts a long sleep short, but never brings the next frame before `earliest`.
