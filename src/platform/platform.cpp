@@ -12,6 +12,14 @@ Platform::Platform(const Setup& setup)
       world_(setup.seed, setup.wallMilliseconds) {}
 
 void Platform::step(float seconds) {
+    advance(seconds, false);
+}
+
+void Platform::stepSavingAside(float seconds) {
+    advance(seconds, true);
+}
+
+void Platform::advance(float seconds, bool savingAside) {
     store_.beginFrame();
     world_.beginFrame(seconds);
     clock_.advance(seconds);
@@ -34,7 +42,7 @@ void Platform::step(float seconds) {
         }
     }
     world_.endFrame();
-    store_.endFrame();
+    store_.endFrame(savingAside);
 }
 
 double Platform::idleFor() const {

@@ -28,6 +28,10 @@ public:
     std::function<void()> beforeTouches;
     /// One frame: time passes, the pointer acts, and whatever was saved goes to disk.
     void step(float seconds);
+    /// The same, but the disk works on the saves while the host draws the frame; the host calls `awaitSaves`
+    /// before it shows the frame, so that what the player sees is on disk.
+    void stepSavingAside(float seconds);
+    void awaitSaves() { store_.finishCommit(); }
 
     /// Whether something is under way that will end by itself.
     bool pending() const { return clock_.pending() || world_.busy(); }
@@ -39,6 +43,8 @@ public:
     Vec2 shake() const;
 
 private:
+    void advance(float seconds, bool savingAside);
+
     engine::Resources resources_;
     engine::Clock clock_;
     prefs::Store store_;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/prefs/store.h"
+#include "platform/ui/blueprint.h"
 
 namespace {
 
@@ -71,16 +72,75 @@ void decode(const Json& json, std::vector<T>& elements) {
 
 void decode(const Json& json, TipsModel& hints) {
     decode(json["alltipsnumberlist"], hints.alltipsnumberlist);
-    if (hints.alltipsnumberlist.empty()) throw std::runtime_error("expected a pending hint");
+    const auto& pending = hints.alltipsnumberlist;
+    if (pending.empty()) throw std::runtime_error("expected a pending hint");
+    if (std::ranges::adjacent_find(pending, std::greater_equal()) != pending.end())
+        throw std::runtime_error("the pending hints are not in ascending order");
+    if (pending.front() < 0 || pending.back() >= kSeededHints)
+        throw std::runtime_error("a hint id is out of range");
     hints.nowtipsalreadywatchad = json["nowtipsalreadywatchad"].asBool();
 }
-
-template <class T>
-constexpr bool kStoredAsIs = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
 
 prefs::Store& store() {
     return prefs::Store::current();
 }
+
+/// A tool whose record cannot be read, or that this build has no picture of, is left out of the inventory.
+void decodeTool(const Json& json, Tooldata& tool) {
+    decode(json, tool);
+    if (!ui::hasItem("ui://Assembly/" + std::to_string(tool.id)))
+        throw std::runtime_error("there is no tool " + std::to_string(tool.id));
+}
+
+bool isUsableTool(const Json& json) {
+    try {
+        Tooldata tool;
+        decodeTool(json, tool);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// One by one: a record that cannot be used is left out, and said once.
+void decode(SaveKey key, const Json& json, std::vector<Tooldata>& tools) {
+    for (const Json& element : json.asList()) {
+        try {
+            decodeTool(element, tools.emplace_back());
+        } catch (const std::exception& error) {
+            tools.pop_back();
+            store().warnOnce(std::string(key.name) + ": the record " + element.dump() +
+                             " is left out of the tool bar (" + error.what() +
+                             ") and kept in the store as it is");
+        }
+    }
+}
+
+template <class T>
+void decode(SaveKey, const Json& json, T& value) {
+    decode(json, value);
+}
+
+template <class T>
+Json encoded(SaveKey, const T& value) {
+    return encoded(value);
+}
+
+/// The stored records that this build cannot use stay, after the others, for a build that can.
+Json encoded(SaveKey key, const std::vector<Tooldata>& tools) {
+    Json::List list = encoded(tools).asList();
+    try {
+        const Json stored = Json::parse(store().get(key.name).asString());
+        for (const Json& element : stored.asList())
+            if (!isUsableTool(element)) list.push_back(element);
+    } catch (const std::exception&) {
+        // Nothing was stored, or nothing that could be read.
+    }
+    return list;
+}
+
+template <class T>
+constexpr bool kStoredAsIs = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
 
 int storedOr(SaveKey key, int first) {
     const int stored = LocalSave::LoadData<int>(key);
@@ -105,10 +165,13 @@ T LocalSave::LoadData(SaveKey key, T fallback) {
     try {
         const Json stored = store().get(key.name);
         T value{};
-        decode(kStoredAsIs<T> ? stored : Json::parse(stored.asString()), value);
+        decode(key, kStoredAsIs<T> ? stored : Json::parse(stored.asString()), value);
         return value;
     } catch (const std::exception& error) {
-        engine::log(Level::Warning, "读取配置错误, key = " + std::string(key.name) + ", " + error.what());
+        // The value gives way to the default of whoever reads it, in the file too with the next commit.
+        engine::log(Level::Warning, "读取配置错误, key = " + std::string(key.name) + ", " + error.what() +
+                                        "; it is replaced by its default");
+        store().deleteKey(key.name);
         return fallback;
     }
 }
@@ -121,7 +184,7 @@ bool LocalSave::SaveData(SaveKey key, const T& source, bool immedSave) {
     if constexpr (kStoredAsIs<T>)
         store().set(key.name, source);
     else
-        store().set(key.name, encoded(source).dump());
+        store().set(key.name, encoded(key, source).dump());
     return !immedSave || store().save();
 }
 
@@ -138,6 +201,18 @@ SAVED_TYPE(std::vector<Tooldata>);
 
 bool LocalSave::HasKey(SaveKey key) {
     return store().has(key.name);
+}
+
+std::vector<std::string> LocalSave::SavedKeys() {
+    return store().keys();
+}
+
+bool LocalSave::TakeUnkeptNotice() {
+    return store().takeFailingNews();
+}
+
+void LocalSave::WhenUnkept(std::function<void()> tell) {
+    store().onFailing = std::move(tell);
 }
 
 void LocalSave::ClearAllData() {

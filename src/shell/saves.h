@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,14 @@ struct LocalSave {
     template <class T>
     static bool SaveData(SaveKey key, const T& source, bool immedSave = true);
     static bool HasKey(SaveKey key);
+    /// Under their stored spellings.
+    static std::vector<std::string> SavedKeys();
     static void ClearAllData();
+    /// True once each time that saving begins to fail, so that the player is told once that progress is
+    /// not being kept, and again only after it was kept for a while.
+    static bool TakeUnkeptNotice();
+    /// Called as saving begins to fail.
+    static void WhenUnkept(std::function<void()> tell);
 };
 
 struct InitGamedata {

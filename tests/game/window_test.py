@@ -27,8 +27,8 @@ class Window(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.home)
         self.environment = {**os.environ, "XDG_DATA_HOME": str(self.home), "SDL_AUDIODRIVER": "none-such"}
 
-    def start(self):
-        self.game = subprocess.Popen([BUILD / "yeguiren"], cwd="/", env=self.environment)
+    def start(self, log=None):
+        self.game = subprocess.Popen([BUILD / "yeguiren"], cwd="/", env=self.environment, stderr=log)
         self.addCleanup(self.game.wait)
         self.addCleanup(self.game.kill)
         self.window = xdotool("search", "--sync", "--onlyvisible", "--pid", self.game.pid).split()[0]
@@ -69,6 +69,27 @@ class Window(unittest.TestCase):
         # The box opens only for one who has seen the hints.
         self.start()
         self.click_until("Scene01BoxCondition", ONWARD, BOX, LID)
+
+    def test_plays_on_when_its_save_folder_cannot_be_made(self):
+        # A file stands where the folder should be, which stops root as well.
+        (self.home / "blocked").write_text("")
+        self.environment["XDG_DATA_HOME"] = str(self.home / "blocked/data")
+        log_file = self.home / "log.txt"
+        with open(log_file, "w") as log:
+            self.start(log)
+        deadline = time.monotonic() + 120
+        # Into the prologue and through its first talk: every line is a commit that fails.
+        while "Scene01CupboardFirstClickCondition" not in log_file.read_text():
+            self.assertIsNone(self.game.poll(), "the game has stopped")
+            self.assertLess(time.monotonic(), deadline, "the prologue was never reached")
+            for point in (ONWARD, CUPBOARD):
+                self.click(point)
+                time.sleep(0.1)
+        self.assertIsNone(self.game.poll(), "the game has stopped")
+        lines = log_file.read_text().splitlines()
+        self.assertEqual(sum("cannot make the folder for saves" in line for line in lines), 1)
+        self.assertEqual(sum(line.startswith("warning: progress is not saved: cannot make") for line in lines), 1)
+        self.assertFalse((self.home / "blocked/data").exists())
 
     def test_a_missing_asset_ends_the_start_with_its_name(self):
         shutil.copy(BUILD / "yeguiren", self.home)

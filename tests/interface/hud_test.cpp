@@ -200,6 +200,12 @@ TEST_F(Play, APendingChapterCardOutlastsADeclinedAdAndARestart) {
     EXPECT_EQ(game.state(Key::SectionEndValue), 0);
 }
 
+TEST_F(Play, APendingChapterCardShowsThoughTheSavedSceneCannotBeRead) {
+    saves.write("prefs.json", R"({"NowOpenScene":12,"SectionEndValue":1,"Scene12SealExistCondition":2})");
+    Game& game = restart();
+    EXPECT_THAT(game.views(), ElementsAre("MainUI", "Scene21", "SectionEnd"));
+}
+
 TEST_F(Play, ErasingKeepsOnlyTheVolumes) {
     saves.write("prefs.json", R"({"SettingVolume":"[0.4,1.0]","NowOpenScene":"Scene12"})");
     saves.write("prefs.previous.json", R"({"NowOpenScene":"Scene11"})");
@@ -210,7 +216,7 @@ TEST_F(Play, ErasingKeepsOnlyTheVolumes) {
     EXPECT_EQ(game.saved("NowOpenScene"), "Scene12");
     game.press({"StartView/n4", "ClearSave/n2"});
     EXPECT_EQ(saves.read("prefs.json"), R"({"SettingVolume":"[0.4,1.0]"})");
-    EXPECT_FALSE(std::filesystem::exists(saves.path("prefs.previous.json")));
+    EXPECT_EQ(saves.read("prefs.previous.json"), saves.read("prefs.json"));
     EXPECT_THAT(game.views(), ElementsAre("StartView"));
 }
 

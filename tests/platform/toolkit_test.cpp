@@ -1,3 +1,5 @@
+#include "platform/engine/checksum.h"
+#include "platform/ui/blueprint.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_hold.h"
 #include "support/workshop.h"
@@ -184,4 +186,36 @@ TEST(Text, IsCutByItsLettersAndNeverInsideItsMarkup) {
     EXPECT_EQ(ui::firstLetters(text, 3), "一[color=#FF0000]二三");
     EXPECT_EQ(ui::firstLetters(text, 4), text);
     EXPECT_EQ(ui::firstLetters(text, ui::Fonts::kAll), text);
+}
+
+TEST(Blueprint, ADamagedOneEndsTheProgramWithItsNameAndWhatIsWrong) {
+    const struct {
+        const char* json;
+        const char* wrong;
+    } cases[]{
+        {R"({"name":"a"})", "key 'box' not found"},
+        {R"({"box":[0,0,10]})", "array index 3 is out of range"},
+        {R"({"box":"wide"})", "cannot use at() with string"},
+        {R"({"box":[0,0,10,10],"kind":"wheel"})", "wheel"},
+        {R"({"box":[0,0,10,10],"mask":[3,-2]})", "negative"},
+        {R"({"box":[0,0,10,10],"transitions":[{"name":"t0","auto":true}]})", "key 'loop' not found"},
+        {R"({"box":[0,0,10,10],"children":[{"box":[0,0]}]})", "array index 2 is out of range"},
+        {R"({"box":)", "parse error"},
+    };
+    for (const auto& [json, wrong] : cases) {
+        SCOPED_TRACE(json);
+        const TempFolder folder;
+        std::filesystem::create_directories(folder.path("lumo/T"));
+        folder.write("lumo/T/a.json", json);
+        folder.write("manifest.txt", "lumo/T/a.json\t" + std::to_string(std::string_view(json).size()) + " " +
+                                         std::to_string(checksum(json)) + " 0\nend\n");
+        const engine::Resources resources(folder.path());
+        try {
+            ui::readBlueprint("lumo/T/a");
+            ADD_FAILURE() << "read";
+        } catch (const engine::AssetError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("lumo/T/a.json"));
+            EXPECT_THAT(error.what(), HasSubstr(wrong));
+        }
+    }
 }

@@ -92,7 +92,10 @@ TEST_F(Play, SavesKeepTheirStoredFormsAndSurviveBadValues) {
     game.takeLog();
     EXPECT_EQ(LocalSave::LoadData<int>(Key::PlayerHp), 0);
     EXPECT_THAT(LocalSave::LoadData<std::vector<Tooldata>>(Key::TipsAlreadyFinish), IsEmpty());
+    EXPECT_THAT(LocalSave::LoadData<TipsModel>(Key::TipsAlreadyFinish).alltipsnumberlist, IsEmpty());
     EXPECT_THAT(game.takeLog(), ElementsAre("Use default data: PlayerHp",
+                                            HasSubstr("TipsAlreadyFinish: the record 3 is left out"),
+                                            HasSubstr("TipsAlreadyFinish: the record 11 is left out"),
                                             HasSubstr("读取配置错误, key = TipsAlreadyFinish, ")));
 }
 

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         game.onFrame = [&] {
             if (!game.platform().takeRedraw() || changed++ % stride != 0) return;
             renderer.draw(game.platform().shake());
+            game.platform().awaitSaves();
             SDL_RenderPresent(target);
             times.push_back(
                 std::chrono::duration<double, std::milli>(Time::now() - game.frameStart()).count());

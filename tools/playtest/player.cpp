@@ -110,6 +110,13 @@ Player::~Player() {
 
 void Player::frame() {
     frameStart_ = std::chrono::steady_clock::now();
+    if (options_.realDevices) {
+        // As in the window: the disk takes the saves while the frame is drawn.
+        host_->platform.stepSavingAside(kFrame);
+        if (onFrame) onFrame();
+        host_->platform.awaitSaves();
+        return;
+    }
     host_->platform.step(kFrame);
     if (onFrame) onFrame();
 }

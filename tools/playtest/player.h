@@ -64,7 +64,8 @@ public:
 
     Platform& platform() { return host_->platform; }
     std::chrono::steady_clock::time_point frameStart() const { return frameStart_; }
-    /// Called after every frame.
+    /// Called after every frame; with `realDevices`, while its saves may still be on their way to the disk,
+    /// so that one who shows the frame calls `platform().awaitSaves()` first.
     std::function<void()> onFrame;
 
 private:

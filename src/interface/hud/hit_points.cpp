@@ -1,15 +1,22 @@
 #include "interface/hud/hit_points.h"
 
 #include "interface/hud/main_ui.h"
+#include "platform/engine/log.h"
 #include "shell/audio_manager.h"
 
 namespace {
 
 constexpr int kWrongTapsPerHit = 36;
 
+/// Hit points that no game can have give way to a full row.
 int playerhpnow() {
-    if (!LocalSave::HasKey(Key::PlayerHp)) save(Key::PlayerHp, HitPoints::kFull);
-    return std::clamp(LocalSave::LoadData(Key::PlayerHp, HitPoints::kFull), 0, HitPoints::kFull);
+    const int stored = LocalSave::HasKey(Key::PlayerHp) ? LocalSave::LoadData(Key::PlayerHp, -1) : -1;
+    if (stored >= 0 && stored <= HitPoints::kFull) return stored;
+    if (LocalSave::HasKey(Key::PlayerHp))
+        engine::log(engine::Level::Warning, "PlayerHp = " + std::to_string(stored) +
+                                                " is out of range; it is replaced by its default");
+    save(Key::PlayerHp, HitPoints::kFull);
+    return HitPoints::kFull;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "interface/hud/main_ui.h"
 
+#include "interface/hints.h"
 #include "interface/hud/banner.h"
 #include "interface/hud/close_up_stack.h"
 #include "interface/hud/hit_points.h"
@@ -10,16 +11,20 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Scene01";
+/// Where the prologue and each chapter begin.
+constexpr std::array<const char*, 5> kFirstSceneOf{"Scene01", "Scene10", "Scene21", "Scene31", "Scene21"};
 
 /// The finale saves no name, so only the scenes before it can be resumed.
 bool isResumable(const std::string& name) {
     return name.starts_with("Scene") && name != "Scene51" && engine::World::current().knowsClass(name);
 }
 
+/// The saved scene, or where the chapter that the store shows begins.
 std::string sceneToResume() {
-    const auto saved = LocalSave::LoadData<std::string>(Key::NowOpenScene);
-    return isResumable(saved) ? saved : kFirstScene;
+    if (LocalSave::HasKey(Key::NowOpenScene))
+        if (auto saved = LocalSave::LoadData<std::string>(Key::NowOpenScene); isResumable(saved))
+            return saved;
+    return kFirstSceneOf[chapterReached()];
 }
 
 }  // namespace
@@ -67,6 +72,8 @@ void MainUI::ClassAwake() {
 
 void MainUI::setallscenearr() {
     if (!LocalSave::HasKey(Key::NowOpenScene)) InitGamedata::FirstGameDataSet();
+    // Progress that cannot be read is made again now, before the lantern is first asked.
+    hintProgress();
 }
 
 void MainUI::ConfigUI() {
@@ -88,6 +95,12 @@ void MainUI::ConfigUI() {
     listen(Event::PartWindowNoticeMenuCloseIt,
            [this](const Payload& how) { parts_->closeUps.PartWindowNoticeMenuCloseItEventFun(how); });
     EventUtil::SendMessage(Event::TipsTimerControl, true);
+    LocalSave::WhenUnkept(whileAlive([this] { tellIfUnkept(); }));
+    // A talk's portrait would cover the banner.
+    parts_->banner.covered = [this] { return parts_->talk.line().has_value(); };
+    parts_->talk.onQuiet = [this] { parts_->banner.showWaiting(); };
+    // By then the scene's opening talk, if it has one, has begun.
+    after(1, [this] { tellIfUnkept(); });
 
     _view["n3/n4"].onTap([] {
         buttonClick();
@@ -102,13 +115,19 @@ void MainUI::ConfigUI() {
     holdTouchFor(*this, 1);
 }
 
+void MainUI::tellIfUnkept() {
+    if (LocalSave::TakeUnkeptNotice()) parts_->banner.notice("存档无法写入，当前进度暂时不能保存");
+}
+
 void MainUI::LoadCacheScene() {
-    const bool resuming = LocalSave::HasKey(Key::NowOpenScene);
+    const bool hasScene = LocalSave::HasKey(Key::NowOpenScene);
+    const std::string saved = hasScene ? LocalSave::LoadData<std::string>(Key::NowOpenScene) : "";
     const std::string scene = sceneToResume();
-    if (resuming && scene != LocalSave::LoadData<std::string>(Key::NowOpenScene))
+    if (hasScene && scene != saved)
         engine::log(engine::Level::Warning, "NowOpenScene names no scene; opening " + scene);
     views().openUI(scene);
-    if (resuming) needwacthadenternextsection();
+    // A chapter's end card may be waiting, even where the saved scene could not be read.
+    if (hasScene || LocalSave::HasKey(Key::SectionEndValue)) needwacthadenternextsection();
 }
 
 void MainUI::needwacthadenternextsection() {

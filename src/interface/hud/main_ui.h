@@ -26,6 +26,8 @@ private:
     void ConfigUI() override;
     void setallscenearr();
     void LoadCacheScene();
+    /// Once for each time that saving begins to fail.
+    void tellIfUnkept();
     void needwacthadenternextsection();
 
     std::unique_ptr<Parts> parts_;

@@ -72,6 +72,7 @@ void TalkPlayer::endGroup() {
     sound().stopdubbingeffect();
     if (!talks_.empty()) showNextLine();
     if (!finishEvent.empty()) MessageManager::NoticeSceneControl(finishEvent);
+    if (talks_.empty() && onQuiet) onQuiet();
 }
 
 void TalkPlayer::HideOrShowTalkComAndMask(bool hideornot) {

@@ -12,6 +12,9 @@ public:
 
     std::optional<std::string> line() const;
 
+    /// Called when the last talk waiting has ended.
+    std::function<void()> onQuiet;
+
 private:
     struct Queued {
         TalkGroup group;

@@ -25,6 +25,10 @@ public:
     Json(Record record) : value_(std::move(record)) {}
 
     static Json parse(std::string_view text);
+    struct Salvage;
+    /// Reads a JSON object member by member: all of them when the text is whole, else those before the
+    /// damage. A member whose value alone cannot be read is left out and named.
+    static Salvage salvageObject(std::string_view text);
     /// Compact, with non-ASCII text as it is.
     std::string dump() const;
 
@@ -42,4 +46,12 @@ public:
 
 private:
     Value value_;
+};
+
+struct Json::Salvage {
+    Record members;
+    /// The members left out, each with why.
+    std::vector<std::pair<std::string, std::string>> unreadable;
+    /// Empty when the text is one whole object; else what is wrong where the reading stopped.
+    std::string damage;
 };

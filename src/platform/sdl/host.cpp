@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/engine/log.h"
 #include "platform/java/bridge.h"
@@ -36,10 +38,25 @@ double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
 }
 
+/// Where SDL keeps the saves. When it cannot make that folder, the game plays on without keeping progress
+/// there, and tries again with every save.
+std::string saveFolder() {
+    if (const std::unique_ptr<char, void (*)(void*)> made(SDL_GetPrefPath("", "yeguiren"), SDL_free); made)
+        return made.get();
+    engine::log(engine::Level::Warning, std::string("cannot make the folder for saves: ") + SDL_GetError());
+#ifdef __linux__
+    // The folder that SDL would have made.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/yeguiren/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/yeguiren/";
+#endif
+    return "";
+}
+
 Platform::Setup setupOfThisMachine() {
-    const auto folder = required<void>(SDL_GetPrefPath("", "yeguiren"), SDL_free);
     return {.assetFolder = engine::Resources::besideProgram(),
-            .saveFolder = static_cast<const char*>(folder.get()),
+            .saveFolder = saveFolder(),
             .seed = std::random_device()(),
             .wallMilliseconds = [] {
                 return static_cast<int>(std::chrono::system_clock::now().time_since_epoch() /
@@ -79,11 +96,13 @@ public:
     }
 
 private:
+    /// The disk takes the frame's saves while it is drawn, and has them before it is shown.
     void frame(double seconds) {
-        platform_.step(static_cast<float>(seconds));
-        if (!platform_.takeRedraw()) return;
-        renderer_.draw(platform_.shake());
-        SDL_RenderPresent(target_.get());
+        platform_.stepSavingAside(static_cast<float>(seconds));
+        const bool changed = platform_.takeRedraw();
+        if (changed) renderer_.draw(platform_.shake());
+        platform_.awaitSaves();
+        if (changed) SDL_RenderPresent(target_.get());
     }
 
     /// Input cuts a long sleep short, but never brings the next frame before `earliest`.

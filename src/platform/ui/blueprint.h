@@ -73,6 +73,8 @@ struct Blueprint {
 
 /// Reads a cooked item such as "lumo/Main/slot".
 Blueprint readBlueprint(const std::string& path);
+/// Whether the assets hold the item at "ui://Main/slot" or a short address.
+bool hasItem(const std::string& address);
 /// The item's path for "ui://Main/slot" or a short address.
 std::string pathOfAddress(const std::string& address);
 
