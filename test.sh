@@ -13,4 +13,4 @@ cmake --preset sanitize
 cmake --build build-sanitize --target unit_tests assets
 # The virtual machine and the picture libraries keep memory to the end, and the slow tests and the audio lint
 # add nothing here.
-ctest --test-dir build-sanitize --parallel "$(nproc)" --output-on-failure --exclude-regex 'Java|Cooker|Window|QuitAnywhere|AudioLint'
+ctest --test-dir build-sanitize --parallel "$(nproc)" --output-on-failure --exclude-regex 'Java|Cooker|Window|QuitAnywhere|LostHintProgress|AudioLint'

@@ -17,7 +17,7 @@ struct Trace {
 };
 
 constexpr Trace kTraces[]{
-    {0, Key::GuideTipsClickCondition, 1},
+    {0, Key::Scene01CupboardFirstClickCondition, 1},
     {1, Key::Scene01BoxPliersCondition, 2},
     {2, Key::Scene01CupBoardCondition, 1},
     {3, Key::Scene11HammerHandleCondition, 2},
@@ -118,6 +118,11 @@ constexpr Trace kTraces[]{
     {99, Key::Scene45CoffinPowderCondition, 1},
 };
 
+/// Keys read, and so saved at their first value, before their own chapter: the hit points ask from the
+/// prologue on whether the ghost of scene 1-1 has shown, and scene 2-1 reads how chapter 3 ended from its
+/// first visit on.
+constexpr SaveKey kReadEarly[]{Key::Scene11GhostAniPlayEnd, Key::Scene35LastPlotTalkFinishCondition};
+
 int storedInt(SaveKey key) {
     return LocalSave::HasKey(key) ? LocalSave::LoadData<int>(key) : 0;
 }
@@ -167,8 +172,7 @@ std::vector<int> finishedHints() {
 int chapterReached() {
     int chapter = 0;
     for (const std::string& key : LocalSave::SavedKeys())
-        // Scene 2-1 reads how chapter 3 ended, from its first visit on.
-        if (key != Key::Scene35LastPlotTalkFinishCondition.name)
+        if (std::ranges::count(kReadEarly, key, &SaveKey::name) == 0)
             chapter = std::max(chapter, chapterOfName(key));
     if (LocalSave::HasKey(Key::NowOpenScene))
         chapter = std::max(chapter, chapterOfName(LocalSave::LoadData<std::string>(Key::NowOpenScene)));

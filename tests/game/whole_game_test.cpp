@@ -1,6 +1,7 @@
 #include <fstream>
 #include <random>
 
+#include "interface/hints.h"
 #include "support/walkthrough.h"
 
 using walkthrough::kChapters;
@@ -108,6 +109,81 @@ TEST_P(QuitAnywhere, AndTheChapterCanStillBeFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuitAnywhere, kEveryShare);
+
+/// The store without those entries.
+std::string without(const std::string& store, const std::vector<std::string>& lost) {
+    Json::Record entries = Json::parse(store).asRecord();
+    std::erase_if(entries, [&](const auto& entry) { return std::ranges::count(lost, entry.first) > 0; });
+    return Json(entries).dump();
+}
+
+/// Hints whose step leaves nothing lasting behind for a while after the hint is done: without the hints done,
+/// the rebuilt progress may offer one again until the key reaches the state.
+const struct {
+    int hint;
+    SaveKey key;
+    int state;
+    const char* why;
+} kUntraced[]{
+    {0, Key::Scene01CupboardFirstClickCondition, 1, "done as the cupboard first opens, before its talk ends"},
+    {22, Key::Scene15DogStatueFirstClickCondition, 1,
+     "done as the shrine opens, before the statue is tapped"},
+    {50, Key::Scene21LastPlotFinisCondition, 1,
+     "drawing water leaves no key; only the chapter's end shows it"},
+    {78, Key::Scene41DiaryFirstPageFinish, 1, "done as the diary opens, before it is read to its last page"},
+};
+
+/// What the lantern offers after the rebuild and before, and the first hint on which the two disagree.
+std::string difference(const std::vector<int>& rebuilt, const std::vector<int>& pending) {
+    std::string told = "the lantern offers hint " + std::to_string(rebuilt.front()) + " where it offered " +
+                       std::to_string(pending.front());
+    for (int id = 0; id < kHintCount; ++id)
+        if (const bool inRebuilt = std::ranges::count(rebuilt, id) > 0;
+            inRebuilt != (std::ranges::count(pending, id) > 0))
+            return told + "; hint " + std::to_string(id) +
+                   (inRebuilt ? " was done, but no trace of its step is known"
+                              : " was pending, but a trace marks it done");
+    return told;
+}
+
+using LostHintProgress = FromEverySave;
+
+// The rebuild's table of what each hint's step leaves behind is kept by hand beside the walkthrough. Every
+// store that playing the chapter leaves, without its hint progress and then without the hints done as well,
+// must start the game with the hints pending that it has on the store as it was: the first is the one the
+// lantern offers.
+TEST_P(LostHintProgress, IsMadeAgainWithTheSameHintsPending) {
+    const auto stores = recordSaves();
+    for (size_t i = share; i < stores.size(); i += kShares) {
+        // Starting may finish a hint, as when the player quit while the engine of scene 2-1 was starting.
+        Game& asSaved = launchOn(stores[i]);
+        asSaved.settle();
+        const std::vector<int> pending = hintProgress().alltipsnumberlist;
+        const std::string scene = asSaved.scene();
+
+        for (const bool hintsDoneLost : {false, true}) {
+            std::vector<std::string> lost{"TipsProgress"};
+            if (hintsDoneLost) lost.emplace_back("TipsAlreadyFinish");
+            Game& game = launchOn(without(stores[i], lost));
+            game.settle();
+            EXPECT_EQ(std::ranges::count_if(game.takeLog(),
+                                            [](const std::string& line) {
+                                                return line.find("TipsProgress is made again") != line.npos;
+                                            }),
+                      1);
+            std::vector<int> rebuilt = hintProgress().alltipsnumberlist;
+            for (const auto& untraced : kUntraced)
+                if (hintsDoneLost && game.state(untraced.key) < untraced.state &&
+                    std::ranges::count(pending, untraced.hint) == 0)
+                    std::erase(rebuilt, untraced.hint);
+            EXPECT_TRUE(rebuilt == pending)
+                << "save " << i << " of " << stores.size() << ", in " << scene << ", without "
+                << testing::PrintToString(lost) << ": " << difference(rebuilt, pending);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostHintProgress, kEveryShare);
 
 /// An ending leads back to the title menu; just after the start button, the menu is still fading out.
 bool backAtTheTitle(Game& game) {
