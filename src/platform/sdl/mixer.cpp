@@ -7,6 +7,31 @@
 #include "platform/engine/resources.h"
 
 namespace sdl {
+namespace {
+
+/// A clip this long goes with something that started beside it, such as a film's pictures.
+constexpr double kKeepsInStepAbove = 10;
+
+/// The part of the clip from where it would be now, had it started when it was asked for: a long clip keeps
+/// in step by skipping what it missed while it was decoded; a short one only starts late.
+std::shared_ptr<void> inStep(std::shared_ptr<void> sound, std::chrono::steady_clock::time_point asked) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    const auto* chunk = static_cast<const Mix_Chunk*>(sound.get());
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return sound;
+    const long frame = long(SDL_AUDIO_BITSIZE(format) / 8) * channels, frames = chunk->alen / frame;
+    const double late = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    const long missed = std::lround(late * frequency);
+    if (frames < kKeepsInStepAbove * frequency || missed <= 0 || missed >= frames) return sound;
+    Mix_Chunk* rest = Mix_QuickLoad_RAW(chunk->abuf + missed * frame, Uint32((frames - missed) * frame));
+    if (!rest) return sound;
+    rest->volume = chunk->volume;
+    // The rest reads from the whole clip's samples, which go when it goes.
+    return {rest,
+            [whole = std::move(sound)](void* played) { Mix_FreeChunk(static_cast<Mix_Chunk*>(played)); }};
+}
+
+}  // namespace
 
 Mixer::Mixer() {
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0;
@@ -35,7 +60,8 @@ void Mixer::start(const audio::Source& source, const std::string& file, bool loo
         const std::scoped_lock lock(mutex_);
         Standing& now = standing(source);
         now.volume = source.volume();
-        requests_.push_back({&source, now.ticket, file, bytes, loop, source.streamed()});
+        requests_.push_back(
+            {&source, now.ticket, file, bytes, loop, source.streamed(), std::chrono::steady_clock::now()});
     }
     changed_.notify_all();
 }
@@ -87,6 +113,7 @@ void Mixer::begin(const Request& request, std::shared_ptr<void> sound) {
     } else {
         const int channel = Mix_GroupAvailable(-1);
         if (channel < 0) return;
+        if (!request.loop) sound = inStep(std::move(sound), request.asked);
         channels_[channel] = {request.source, sound};
         Mix_Volume(channel, volume);
         Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(sound.get()), request.loop ? -1 : 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -46,6 +47,7 @@ private:
         std::string file;
         std::shared_ptr<std::string> bytes;
         bool loop, streamed;
+        std::chrono::steady_clock::time_point asked;
     };
 
     void decode(const std::stop_token& stop);
