@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <chrono>
+
 namespace {
 constexpr float kPixelsPerCameraUnit = 200;
 /// Short enough that a message from the Java side is not kept waiting.
@@ -33,7 +35,9 @@ void Platform::step(float seconds) {
         }
     }
     world_.endFrame();
+    const auto committing = std::chrono::steady_clock::now();
     store_.endFrame();
+    committedFor_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - committing).count();
 }
 
 double Platform::idleFor() const {

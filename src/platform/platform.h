@@ -34,6 +34,8 @@ public:
     bool takeRedraw();
     /// How far "Stage Camera" has moved, in design pixels.
     Vec2 shake() const;
+    /// How long the last frame's step waited for its saves to reach the disk, for measuring frames.
+    double committedFor() const { return committedFor_; }
 
 private:
     engine::Resources resources_;
@@ -44,4 +46,5 @@ private:
     engine::World world_;
     std::vector<std::pair<Touch, Vec2>> touches_;
     Vec2 drawnShake_;
+    double committedFor_ = 0;  ///< seconds
 };

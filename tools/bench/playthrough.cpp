@@ -58,7 +58,7 @@ double drawFloor(SDL_Renderer* target, SDL_Texture* picture, long pixels) {
 }
 
 struct Frame {
-    double game, floor;  ///< ms
+    double game, floor, commit;  ///< ms; the commit of its saves is part of the game's time
     long pixels;
     std::string scene;
 
@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
             SDL_RenderPresent(target);
             const double drawn = millisecondsSince(game.frameStart());
             const long pixels = renderer.blendedPixels();
-            frames.push_back(
-                {drawn, drawFloor(target, renderer.largestPicture().get(), pixels), pixels, game.scene()});
+            const double commit = game.platform().committedFor() * 1000;
+            frames.push_back({drawn, drawFloor(target, renderer.largestPicture().get(), pixels), commit,
+                              pixels, game.scene()});
         };
 
         game.pressStart();
@@ -168,4 +169,16 @@ int main(int argc, char** argv) {
                     frames[i].ratio(), frames[i].game);
     std::printf("\n  the slowest update of a frame left undrawn: %.1f ms, in %s\n", slowestUndrawn,
                 sceneName(slowestUndrawnScene).c_str());
+    std::vector<double> commits;
+    for (const Frame& frame : frames)
+        if (frame.commit > 0.5) commits.push_back(frame.commit);
+    std::ranges::sort(commits);
+    const auto besides =
+        std::ranges::max_element(frames, {}, [](const Frame& frame) { return frame.game - frame.commit; });
+    if (!commits.empty())
+        std::printf(
+            "  %zu drawn frames committed saves, waiting for the disk a median %.1f ms, at most %.1f ms; "
+            "beside the commits, the slowest frame is %.2f times the median (%s)\n",
+            commits.size(), at(commits, 0.5), commits.back(), (besides->game - besides->commit) / median,
+            sceneName(besides->scene).c_str());
 }
