@@ -158,9 +158,10 @@ int main(int argc, char** argv) {
     std::ranges::sort(frames, std::greater{}, &Frame::game);
     std::printf("  the slowest frames:");
     for (size_t i = 0; i < std::min<size_t>(8, frames.size()); ++i)
-        std::printf("%s %s %.1f ms (%.1f times its floor, %.1f times the median)", i ? ";" : "",
-                    sceneName(frames[i].scene).c_str(), frames[i].game, frames[i].ratio(),
-                    frames[i].game / median);
+        std::printf(
+            "%s %s %.1f ms (%.1f times its floor, %.1f times the median, %.1f ms of it committing saves)",
+            i ? ";" : "", sceneName(frames[i].scene).c_str(), frames[i].game, frames[i].ratio(),
+            frames[i].game / median, frames[i].commit);
     std::printf("\n");
     std::ranges::sort(frames, std::greater{}, &Frame::ratio);
     std::printf("  the frames farthest above their floor:");
