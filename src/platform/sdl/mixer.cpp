@@ -67,6 +67,8 @@ void Mixer::start(const audio::Source& source, const std::string& file, bool loo
 }
 
 void Mixer::decode(const std::stop_token& stop) {
+    // SDL keeps its errors per thread, and frees them itself only on threads of its own making.
+    const std::unique_ptr<void, void (*)(void*)> cleanUp(this, [](void*) { SDL_TLSCleanup(); });
     for (;;) {
         Request request;
         {
