@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     sdl::Renderer renderer(target);
 
     std::vector<Frame> frames;
-    double slowestUndrawn = 0;
+    double slowestUndrawn = 0, slowestUndrawnCommit = 0;
+    std::optional<double> firstFrame;
     std::string slowestUndrawnScene;
     std::vector<double> peaks;
     for (const char* playthrough : {"first", "second"}) {
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
         game.onFrame = [&] {
             if (!game.platform().takeRedraw() || changed++ % stride != 0) {
                 if (const double update = millisecondsSince(game.frameStart()); update > slowestUndrawn)
-                    slowestUndrawn = update, slowestUndrawnScene = game.scene();
+                    slowestUndrawn = update, slowestUndrawnCommit = game.platform().committedFor() * 1000,
+                    slowestUndrawnScene = game.scene();
                 return;
             }
             renderer.draw(game.platform().shake());
@@ -111,6 +113,12 @@ int main(int argc, char** argv) {
             const double drawn = millisecondsSince(game.frameStart());
             const long pixels = renderer.blendedPixels();
             const double commit = game.platform().committedFor() * 1000;
+            if (!firstFrame) {
+                // The process's first picture sets the graphics device up, as the bare window's does: it
+                // belongs to the first-frame figure, not to these.
+                firstFrame = drawn;
+                return;
+            }
             frames.push_back({drawn, drawFloor(target, renderer.largestPicture().get(), pixels), commit,
                               pixels, game.scene()});
         };
@@ -142,8 +150,10 @@ int main(int argc, char** argv) {
     }
     for (auto* values : {&game, &floor, &ratios, &screens}) std::ranges::sort(*values);
     const double median = at(game, 0.5);
-    std::printf("%zu frames drawn, each followed by its floor (median %.1f screens of pixels blended):\n",
-                frames.size(), at(screens, 0.5));
+    std::printf(
+        "%zu frames drawn after the first (%.1f ms), each followed by its floor (median %.1f screens of "
+        "pixels blended):\n",
+        frames.size(), firstFrame.value_or(0), at(screens, 0.5));
     std::printf(
         "  as multiples of their floor: median %.2f (aim 1.3), 99th percentile %.2f (aim 2), slowest %.2f\n",
         at(ratios, 0.5), at(ratios, 0.99), ratios.back());
@@ -168,8 +178,9 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < std::min<size_t>(5, frames.size()); ++i)
         std::printf("%s %s %.2f times (%.1f ms)", i ? ";" : "", sceneName(frames[i].scene).c_str(),
                     frames[i].ratio(), frames[i].game);
-    std::printf("\n  the slowest update of a frame left undrawn: %.1f ms, in %s\n", slowestUndrawn,
-                sceneName(slowestUndrawnScene).c_str());
+    std::printf(
+        "\n  the slowest update of a frame left undrawn: %.1f ms, in %s, %.1f ms of it committing saves\n",
+        slowestUndrawn, sceneName(slowestUndrawnScene).c_str(), slowestUndrawnCommit);
     std::vector<double> commits;
     for (const Frame& frame : frames)
         if (frame.commit > 0.5) commits.push_back(frame.commit);
