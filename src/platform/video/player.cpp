@@ -77,8 +77,12 @@ private:
             pixels = std::move(*decoded);
         else
             attempt([&] { pixels = film_->frame(frame); });
-        if (film_ && !over_ && frame + 1 < film_->frameCount()) {
-            aheadFrame_ = frame + 1;
+        // The next picture wanted, at the pace that pictures have been wanted: every one where each frame is
+        // drawn, skipping as many as the drawing skips where it falls behind.
+        const int pace = std::max(1, frame - lastDrawn_);
+        lastDrawn_ = frame;
+        if (film_ && !over_ && frame + pace < film_->frameCount()) {
+            aheadFrame_ = frame + pace;
             ahead_ = std::async(std::launch::async,
                                 [film = film_.get(), next = aheadFrame_] { return film->frame(next); });
         }
@@ -94,7 +98,7 @@ private:
     std::future<std::unique_ptr<Theora>> loading_;
     std::unique_ptr<Theora> film_;
     std::future<engine::Pixels> ahead_;  ///< the picture after the one last drawn, decoding
-    int aheadFrame_ = -1;
+    int aheadFrame_ = -1, lastDrawn_ = 0;
     double time_ = 0;
     int shown_ = 0;
     bool playing_ = false, over_ = false;
