@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <chrono>
+
 namespace {
 constexpr float kPixelsPerCameraUnit = 200;
 /// Short enough that a message from the Java side is not kept waiting.
@@ -42,7 +44,15 @@ void Platform::advance(float seconds, bool savingAside) {
         }
     }
     world_.endFrame();
+    const auto committing = std::chrono::steady_clock::now();
     store_.endFrame(savingAside);
+    committedFor_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - committing).count();
+}
+
+void Platform::awaitSaves() {
+    const auto waiting = std::chrono::steady_clock::now();
+    store_.finishCommit();
+    committedFor_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - waiting).count();
 }
 
 double Platform::idleFor() const {

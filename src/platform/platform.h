@@ -31,7 +31,7 @@ public:
     /// The same, but the disk works on the saves while the host draws the frame; the host calls `awaitSaves`
     /// before it shows the frame, so that what the player sees is on disk.
     void stepSavingAside(float seconds);
-    void awaitSaves() { store_.finishCommit(); }
+    void awaitSaves();
 
     /// Whether something is under way that will end by itself.
     bool pending() const { return clock_.pending() || world_.busy(); }
@@ -41,6 +41,9 @@ public:
     bool takeRedraw();
     /// How far "Stage Camera" has moved, in design pixels.
     Vec2 shake() const;
+    /// How long the last frame spent on its saves, in its step and waiting for them before it was shown,
+    /// for measuring frames.
+    double committedFor() const { return committedFor_; }
 
 private:
     void advance(float seconds, bool savingAside);
@@ -53,4 +56,5 @@ private:
     engine::World world_;
     std::vector<std::pair<Touch, Vec2>> touches_;
     Vec2 drawnShake_;
+    double committedFor_ = 0;  ///< seconds
 };

@@ -149,3 +149,28 @@ TEST_F(LiveRenderer, PicturesThatComeBackOutlastThoseSeenOnce) {
     box = shown("c");
     EXPECT_EQ(decodes(), 9) << "the crowd, seen once, made room first";
 }
+
+TEST_F(LiveRenderer, CountsThePixelsThatItsPicturesCoverOnScreen) {
+    ui::Object box = show("<circle ui:name='box' cx='250' cy='200' r='100' fill='#f00'/>");
+    framesUntil({250, 200});
+    int width = 0, height = 0;
+    SDL_QueryTexture(renderer->largestPicture().get(), nullptr, nullptr, &width, &height);
+    const long whole = renderer->blendedPixels();
+    EXPECT_GE(whole, 200 * 200);
+    EXPECT_NEAR(whole, long(width) * height, 0.01 * whole) << "the picture, all of it on screen";
+
+    const ui::Object copy = ui::root().addChild(ui::create("p", "c"));
+    colourAt({0, 0});
+    EXPECT_NEAR(renderer->blendedPixels(), 2 * whole, 0.01 * whole)
+        << "each picture counts, one over another";
+    copy.dispose();
+
+    box.setPosition(box.position() + Vec2{-250, 0});
+    colourAt({0, 0});
+    EXPECT_NEAR(renderer->blendedPixels(), whole / 2, 0.05 * whole) << "half of it off the left edge";
+    box.setPosition(box.position() + Vec2{250, 0});
+    box.setRotation(30);
+    colourAt({0, 0});
+    EXPECT_NEAR(renderer->blendedPixels(), whole, 0.05 * whole)
+        << "turned, it covers only a share of its box";
+}

@@ -54,4 +54,26 @@ TEST_F(Play, AVideoThatCannotBeReadIsLoggedAndEnds) {
     EXPECT_TRUE(ended);
 }
 
+/// Drawn pictures come from a decoding that runs a picture ahead; each must still be the one due, also where
+/// pictures go undrawn.
+TEST_F(Play, AFilmDrawnAsItPlaysShowsThePictureThatIsDue) {
+    Game& game = launch();
+    video::Player& player = video::Player::place("Prefabs/video");
+    player.play(0);
+    video::Theora reference(engine::Resources::current().read("Prefabs/video.ogv"));
+    const auto texture = player.targetTexture();
+    double time = 0;
+    int checked = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.wait(headless::Host::kFrame);
+        time += headless::Host::kFrame;
+        if (frame % 7 == 5) continue;  // not drawn
+        const engine::Pixels& drawn = texture->pixels();
+        const auto due = static_cast<int>(time * reference.framesPerSecond());
+        EXPECT_TRUE(drawn.argb == reference.frame(due).argb) << "picture " << due;
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
 }  // namespace

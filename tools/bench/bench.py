@@ -39,12 +39,23 @@ def report(name, command):
     first_frame = statistics.median(measure(command, 0.01)[0] for _ in range(7))
     _, memory, load = measure(command, 10)
     print(f"{name}: first frame {first_frame:.3f} s, {memory:.0f} MiB, {load:.1f} % of a core at rest", flush=True)
+    return memory
 
 
+def machine():
+    """What the absolute times belong to: the processor, its cores, and how busy the machine is."""
+    model = next((line.split(":", 1)[1].strip() for line in Path("/proc/cpuinfo").read_text().splitlines()
+                  if line.startswith("model name")), "unknown processor")
+    return f"{model}, {os.cpu_count()} cores; load average {', '.join(f'{load:.2f}' for load in os.getloadavg())}"
+
+
+began = time.monotonic()
+print(f"machine: {machine()}", flush=True)
 os.environ["SDL_AUDIODRIVER"] = "dummy"
 pictures = sorted((BUILD / "assets/pictures").iterdir(), key=lambda file: file.stat().st_size)
-report("bare window", [BUILD / "bare_window", *pictures[-2:]])
+bare = report("bare window", [BUILD / "bare_window", *pictures[-2:]])
 report("game", [BUILD / "yeguiren"])
 size = sum(file.stat().st_size for file in [BUILD / "yeguiren", *(BUILD / "assets").rglob("*")] if file.is_file())
 print(f"program and assets: {size / 1e6:.1f} MB", flush=True)
-subprocess.run([BUILD / "playthrough", STRIDE], check=True)
+subprocess.run([BUILD / "playthrough", STRIDE, f"{bare:.1f}"], check=True)
+print(f"machine at the end: {machine()}; the benchmark took {(time.monotonic() - began) / 60:.1f} min", flush=True)

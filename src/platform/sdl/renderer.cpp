@@ -65,6 +65,8 @@ void Renderer::draw(Vec2 shake) {
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
+    blended_ = 0;
+    largest_ = nullptr;
     for (const auto& sprite : sprites)
         drawSprite(sprite, view * Matrix::translation(shake * -1),
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
@@ -72,6 +74,7 @@ void Renderer::draw(Vec2 shake) {
 
 void Renderer::forgetTextures() {
     uploads_.clear();
+    largest_ = nullptr;
     kept_.clear();
     keptPixels_ = 0;
 }
@@ -162,7 +165,8 @@ std::shared_ptr<SDL_Texture> Renderer::makeTexture(const engine::Pixels& pixels)
 }
 
 void Renderer::drawSprite(const ui::Sprite& sprite, const Matrix& view, const Rect& frame) {
-    SDL_Texture* texture = uploads_[sprite.texture].texture.get();
+    const std::shared_ptr<SDL_Texture>& held = uploads_[sprite.texture].texture;
+    SDL_Texture* texture = held.get();
     const SDL_Rect clip = wholePixels((view * sprite.clip).within(frame));
     if (!texture || SDL_RectEmpty(&clip)) return;
     SDL_RenderSetClipRect(target_, &clip);
@@ -183,8 +187,26 @@ void Renderer::drawSprite(const ui::Sprite& sprite, const Matrix& view, const Re
                        corner == Vec2{std::floor(corner.x), std::floor(corner.y)};
     SDL_SetTextureScaleMode(texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_FRect place{corner.x, corner.y, size.x, size.y};
+    count(held, Rect{corner.x, corner.y, size.x, size.y}, across,
+          Rect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
     SDL_RenderCopyExF(target_, texture, nullptr, &place, std::atan2(across.y, across.x) / kRadiansPerDegree,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+/// A turned picture is taken as its share of the box around it.
+void Renderer::count(const std::shared_ptr<SDL_Texture>& texture, const Rect& place, Vec2 across,
+                     const Rect& clip) {
+    const float cos = std::abs(across.x) / across.length(), sin = std::abs(across.y) / across.length();
+    const Vec2 turned{place.width * cos + place.height * sin, place.width * sin + place.height * cos};
+    const Rect box =
+        Rect{place.centre().x - turned.x / 2, place.centre().y - turned.y / 2, turned.x, turned.y};
+    const Rect shown = box.within(clip);
+    if (shown.empty()) return;
+    blended_ += std::lround(shown.width * shown.height * place.width * place.height / (turned.x * turned.y));
+    int width = 0, height = 0, largestWidth = 0, largestHeight = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+    if (largest_) SDL_QueryTexture(largest_.get(), nullptr, nullptr, &largestWidth, &largestHeight);
+    if (long(width) * height > long(largestWidth) * largestHeight) largest_ = texture;
 }
 
 }  // namespace sdl

@@ -30,6 +30,11 @@ public:
     /// After the graphics device has lost its textures.
     void forgetTextures();
 
+    /// What the last frame drew, for measuring it against the machine: the screen pixels that its pictures
+    /// covered, each picture counted over again, and the largest of its pictures.
+    long blendedPixels() const { return blended_; }
+    std::shared_ptr<SDL_Texture> largestPicture() const { return largest_; }
+
 private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
@@ -49,6 +54,7 @@ private:
     std::shared_ptr<SDL_Texture> takeKept(const std::string& resource);
     std::shared_ptr<SDL_Texture> makeTexture(const engine::Pixels& pixels) const;
     void drawSprite(const ui::Sprite& sprite, const Matrix& view, const Rect& frame);
+    void count(const std::shared_ptr<SDL_Texture>& texture, const Rect& place, Vec2 across, const Rect& clip);
 
     SDL_Renderer* target_;
     bool live_;
@@ -59,6 +65,8 @@ private:
     std::deque<Kept> kept_;  ///< the most recently released last
     long keptPixels_ = 0;
     std::set<std::string, std::less<>> released_, regulars_;  ///< regulars have come back once released
+    long blended_ = 0;
+    std::shared_ptr<SDL_Texture> largest_;
     Decoder decoder_;
 };
 

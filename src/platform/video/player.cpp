@@ -1,6 +1,7 @@
 #include "platform/video/player.h"
 
 #include <future>
+#include <optional>
 
 #include "platform/audio/source.h"
 #include "platform/engine/log.h"
@@ -25,6 +26,7 @@ public:
     void cancel() {
         over_ = true;
         if (loading_.valid()) loading_.wait();
+        if (ahead_.valid()) ahead_.wait();
     }
 
     /// Loading keeps nothing waiting for it, until the film is played.
@@ -58,11 +60,33 @@ private:
     void show(int frame) {
         shown_ = frame;
         texture->applyLazily([weak = weak_from_this(), frame] {
-            engine::Pixels pixels(1, 1);
-            if (const auto self = weak.lock(); self && self->film_)
-                self->attempt([&] { pixels = self->film_->frame(frame); });
-            return pixels;
+            const auto self = weak.lock();
+            return self ? self->picture(frame) : engine::Pixels(1, 1);
         });
+    }
+
+    /// A picture is made only when it comes to be drawn; then the next one is decoded aside while this one
+    /// shows, so that a window playing the film does not decode in its frames. Where nothing draws, nothing
+    /// is decoded.
+    engine::Pixels picture(int frame) {
+        engine::Pixels pixels(1, 1);
+        std::optional<engine::Pixels> decoded;
+        if (ahead_.valid()) attempt([&] { decoded = ahead_.get(); });
+        if (!film_) return pixels;
+        if (aheadFrame_ == frame && decoded)
+            pixels = std::move(*decoded);
+        else
+            attempt([&] { pixels = film_->frame(frame); });
+        // The next picture wanted, at the pace that pictures have been wanted: every one where each frame is
+        // drawn, skipping as many as the drawing skips where it falls behind.
+        const int pace = std::max(1, frame - lastDrawn_);
+        lastDrawn_ = frame;
+        if (film_ && !over_ && frame + pace < film_->frameCount()) {
+            aheadFrame_ = frame + pace;
+            ahead_ = std::async(std::launch::async,
+                                [film = film_.get(), next = aheadFrame_] { return film->frame(next); });
+        }
+        return pixels;
     }
 
     void attempt(const engine::Action& decoding) try { decoding(); } catch (const std::runtime_error& error) {
@@ -73,6 +97,8 @@ private:
     std::string file_;
     std::future<std::unique_ptr<Theora>> loading_;
     std::unique_ptr<Theora> film_;
+    std::future<engine::Pixels> ahead_;  ///< the picture after the one last drawn, decoding
+    int aheadFrame_ = -1, lastDrawn_ = 0;
     double time_ = 0;
     int shown_ = 0;
     bool playing_ = false, over_ = false;
