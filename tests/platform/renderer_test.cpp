@@ -56,11 +56,12 @@ class LiveRenderer : public Workshop {
 protected:
     ui::Object show(const std::string& content) {
         const ui::Object shown = Workshop::show(content);
-        renderer.emplace(target.get(), sdl::Renderer::Pace::Live, [this](const std::string& resource) {
+        sdl::Decoder::Decode counted = [this](const std::string& resource) {
             const std::scoped_lock lock(mutex);
             ++decoded[resource];
             return engine::decodePicture(resource);
-        });
+        };
+        renderer.emplace(target.get(), sdl::Renderer::Pace::Live, countDecodes ? counted : nullptr, swapped);
         return shown;
     }
 
@@ -93,6 +94,8 @@ protected:
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
     std::mutex mutex;
     std::map<std::string, int> decoded;
+    bool countDecodes = true;
+    std::optional<bool> swapped;
     std::optional<sdl::Renderer> renderer;
 };
 
@@ -173,4 +176,61 @@ TEST_F(LiveRenderer, CountsThePixelsThatItsPicturesCoverOnScreen) {
     colourAt({0, 0});
     EXPECT_NEAR(renderer->blendedPixels(), whole, 0.05 * whole)
         << "turned, it covers only a share of its box";
+}
+
+/// Textures may take their words as ARGB or as ABGR, and a picture shows in its own colours either way:
+/// decoded, made by the game, or made again in place.
+class TextureOrder : public LiveRenderer, public testing::WithParamInterface<bool> {};
+
+TEST_P(TextureOrder, ShowsEveryPictureInItsOwnColours) {
+    swapped = GetParam();
+    countDecodes = false;
+    const ui::Object shown = show(
+        "<circle cx='350' cy='350' r='150' fill='#f00'/><ui:loader name='made' box='300 300 100 100' "
+        "url=''/>");
+    EXPECT_GT(framesUntil({350, 350}), 0) << "decoded";
+
+    engine::Pixels made(4, 4);
+    std::ranges::fill(made.argb, 0xff0000ff);
+    const auto texture = std::make_shared<engine::Texture>(made);
+    shown["made"].setTexture(texture);
+    EXPECT_EQ(colourAt({350, 350}), 0x0000ffu) << "made by the game";
+    std::ranges::fill(made.argb, 0xff00ff00);
+    texture->apply(made);
+    EXPECT_EQ(colourAt({350, 350}), 0x00ff00u) << "made again, of the same size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, TextureOrder, testing::Bool());
+
+TEST_F(LiveRenderer, APictureOfTheSameSizeTakesOverAKeptOnesTexture) {
+    draw("lumo/p/blue.svg", "<circle cx='350' cy='350' r='150' fill='#00f'/>");
+    ui::Object box = show("<circle cx='350' cy='350' r='150' fill='#f00'/>");
+    framesUntil({350, 350});
+    const auto red = renderer->largestPicture();
+    box.dispose();
+    colourAt({0, 0});
+    box = ui::root().addChild(ui::create("p", "blue"));
+    EXPECT_GT(framesUntil({350, 350}, [](uint32_t colour) { return colour == 0x0000ff; }), 0);
+    EXPECT_EQ(renderer->largestPicture(), red) << "filled again rather than made";
+}
+
+TEST_F(LiveRenderer, APictureThatIsLateIsWaitedForOnlyOnce) {
+    using Clock = std::chrono::steady_clock;
+    std::latch go{1};
+    ui::Object box = show("<circle cx='350' cy='350' r='150' fill='#f00'/>");
+    renderer.emplace(target.get(), sdl::Renderer::Pace::Live, [&](const std::string& resource) {
+        go.wait();
+        return engine::decodePicture(resource);
+    });
+    const auto timed = [&] {
+        const auto start = Clock::now();
+        renderer->draw({});
+        return Clock::now() - start;
+    };
+    EXPECT_GE(timed(), 2ms) << "waited for at first";
+    Clock::duration later{};
+    for (int frame = 0; frame < 8; ++frame) later += timed();
+    EXPECT_LT(later, 8 * 2ms) << "not waited for in every frame after";
+    go.count_down();
+    EXPECT_GT(framesUntil({350, 350}), 0);
 }

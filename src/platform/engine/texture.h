@@ -7,17 +7,22 @@
 
 namespace engine {
 
-/// Rows of ARGB, not premultiplied.
+/// Rows of ARGB words, not premultiplied; once swapped, ABGR words.
 struct Pixels {
     int width = 0, height = 0;
     std::vector<uint32_t> argb;
+    bool swapped = false;
 
     Pixels() = default;
     Pixels(int width, int height) : width(width), height(height), argb(width * height) {}
+
+    /// Swaps red and blue, into the order that graphics devices commonly keep textures in, so that they copy
+    /// what they are handed rather than convert it.
+    void swapRedAndBlue();
 };
 
-/// Safe on any thread.
-Pixels decodePicture(const std::string& resource);
+/// Safe on any thread. Swapped, the pixels come as ABGR words.
+Pixels decodePicture(const std::string& resource, bool swapped = false);
 
 /// A cooked picture, decoded only when first drawn, or pixels that the game makes itself.
 class Texture {

@@ -36,7 +36,7 @@ public:
 
     using Decode = std::function<engine::Pixels(const std::string& resource)>;
 
-    explicit Decoder(int threads, Decode decode = engine::decodePicture);
+    Decoder(int threads, Decode decode);
     ~Decoder();
 
     std::shared_ptr<Job> decode(std::string resource);

@@ -3,16 +3,19 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 #include "platform/ui/stage.h"
 
 namespace sdl {
 namespace {
 
-/// What a live frame spends, at most, on waiting for pictures that should show and on handing pictures to the
-/// graphics device (about 4 ms a screenful). What does not fit comes in the next frames.
-constexpr auto kLongestWait = std::chrono::milliseconds(5);
+/// What a live frame spends, at most, on waiting for pictures that should show, on handing pictures to the
+/// graphics device (about 4 ms a screenful) and on letting textures go. What does not fit is done in the next
+/// frames. Most pictures that come at all within the wait come within a millisecond.
+constexpr auto kLongestWait = std::chrono::milliseconds(2);
 constexpr long kPixelsPerFrame = 1'000'000;
 /// Pictures of closed views kept for when they open again: the windows of tools and hints, the faces in a
 /// talk, the curtain between scenes. About 16 MiB, and those that have come back before are the last to go.
@@ -30,6 +33,22 @@ SDL_Rect wholePixels(const Rect& rect) {
             static_cast<int>(std::lround(rect.bottom())) - top};
 }
 
+/// A graphics device copies pixels in the order it keeps them and converts the rest, at about three times the
+/// cost. The common order is ABGR; a renderer in memory draws ARGB faster.
+bool takesSwapped(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target, &info);
+    const auto formats = std::span(info.texture_formats, info.num_texture_formats);
+    return info.flags & SDL_RENDERER_ACCELERATED &&
+           std::ranges::find(formats, SDL_PIXELFORMAT_ABGR8888) != formats.end();
+}
+
+long pixelsOf(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return long(width) * height;
+}
+
 }  // namespace
 
 Matrix fitDesign(Vec2 screen) {
@@ -38,11 +57,16 @@ Matrix fitDesign(Vec2 screen) {
     return {scale, 0, 0, scale, std::floor(bars.x), std::floor(bars.y)};
 }
 
-Renderer::Renderer(SDL_Renderer* target, Pace pace, Decoder::Decode decode)
+Renderer::Renderer(SDL_Renderer* target, Pace pace, Decoder::Decode decode, std::optional<bool> swapped)
     : target_(target),
+      swapped_(swapped.value_or(takesSwapped(target))),
       live_(pace == Pace::Live),
       mayBeLateBelow_(live_ ? 0.3f : 0),
-      decoder_(3, std::move(decode)) {
+      decoder_(3, [decode = std::move(decode), swapped = swapped_](const std::string& resource) {
+          engine::Pixels pixels = decode ? decode(resource) : engine::decodePicture(resource, swapped);
+          if (pixels.swapped != swapped) pixels.swapRedAndBlue();
+          return pixels;
+      }) {
 #ifdef __GLIBC__
     // Otherwise each decoding thread's heap keeps its picture's memory long after the picture has gone.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -73,6 +97,7 @@ void Renderer::draw(Vec2 shake) {
 }
 
 void Renderer::forgetTextures() {
+    retired_.clear();
     uploads_.clear();
     largest_ = nullptr;
     kept_.clear();
@@ -81,8 +106,11 @@ void Renderer::forgetTextures() {
 
 /// Releases the pictures of closed views and those long out of sight, and decodes new ones side by side. A
 /// live frame waits only a little, and only for pictures that would be missed: one that is just beginning to
-/// fade in may come a frame or two late, and so may one that takes longer than that to decode.
+/// fade in may come a frame or two late, and so may one that takes longer than that to decode. Such a picture
+/// is waited for once: waiting again would only hold up the frames until it comes.
 void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
+    for (long let = 0; !retired_.empty() && (let < kPixelsPerFrame || !live_); retired_.pop_back())
+        let += pixelsOf(retired_.back().get());
     const double now = engine::Clock::current().now();
     for (auto entry = uploads_.begin(); entry != uploads_.end();) {
         Upload& upload = entry->second;
@@ -108,7 +136,7 @@ void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
         upload.revision = texture.revision();
         upload.resource = texture.resource();
         if (upload.resource.empty())
-            upload.texture = makeTexture(texture.pixels());
+            refill(upload.texture, texture.pixels());
         else if (!(upload.texture = takeKept(upload.resource)))
             upload.decoding = decoder_.decode(upload.resource);
     }
@@ -120,7 +148,8 @@ void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
             Upload& upload = uploads_[sprite.texture];
             if (!upload.decoding || (sprite.tint.a > mayBeLateBelow_) != due) continue;
             if (due) decoder_.hurry(*upload.decoding);
-            if (budget > 0 && (due ? upload.decoding->waitUntil(deadline) : upload.decoding->ready())) {
+            const bool waits = due && !std::exchange(upload.waitedFor, true);
+            if (budget > 0 && (waits ? upload.decoding->waitUntil(deadline) : upload.decoding->ready())) {
                 const engine::Pixels pixels = std::exchange(upload.decoding, nullptr)->take();
                 budget -= long(pixels.width) * pixels.height;
                 upload.texture = makeTexture(pixels);
@@ -131,17 +160,19 @@ void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
 }
 
 void Renderer::keep(std::string resource, std::shared_ptr<SDL_Texture> texture) {
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-    const long pixels = long(width) * height;
+    const long pixels = pixelsOf(texture.get());
     released_.insert(resource);
-    if (pixels > kKeptPixels / 2) return;
+    if (pixels > kKeptPixels / 2) {
+        retired_.push_back(std::move(texture));
+        return;
+    }
     kept_.push_back({std::move(resource), std::move(texture), pixels});
     for (keptPixels_ += pixels; keptPixels_ > kKeptPixels;) {
         auto gone =
             std::ranges::find_if(kept_, [&](const Kept& kept) { return !regulars_.contains(kept.resource); });
         if (gone == kept_.end()) gone = kept_.begin();
         keptPixels_ -= gone->pixels;
+        retired_.push_back(std::move(gone->texture));
         kept_.erase(gone);
     }
 }
@@ -156,12 +187,49 @@ std::shared_ptr<SDL_Texture> Renderer::takeKept(const std::string& resource) {
     return texture;
 }
 
-std::shared_ptr<SDL_Texture> Renderer::makeTexture(const engine::Pixels& pixels) const {
-    SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             pixels.width, pixels.height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
-    return {texture, SDL_DestroyTexture};
+/// Making a texture costs the device more than filling one, so a kept picture of the same size, of those that
+/// have not come back before, gives up its texture.
+std::shared_ptr<SDL_Texture> Renderer::makeTexture(const engine::Pixels& pixels) {
+    std::shared_ptr<SDL_Texture> texture = takeKeptOfSize(pixels.width, pixels.height);
+    refill(texture, pixels);
+    return texture;
+}
+
+std::shared_ptr<SDL_Texture> Renderer::takeKeptOfSize(int width, int height) {
+    const auto found = std::ranges::find_if(kept_, [&](const Kept& kept) {
+        int keptWidth = 0, keptHeight = 0;
+        SDL_QueryTexture(kept.texture.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+        return keptWidth == width && keptHeight == height && !regulars_.contains(kept.resource);
+    });
+    if (found == kept_.end()) return nullptr;
+    auto texture = std::move(found->texture);
+    keptPixels_ -= found->pixels;
+    kept_.erase(found);
+    return texture;
+}
+
+void Renderer::refill(std::shared_ptr<SDL_Texture>& texture, const engine::Pixels& pixels) {
+    const engine::Pixels* handed = &pixels;
+    if (pixels.swapped != swapped_) {
+        // Swapped here, into memory kept for the next, still costs less than the device's converting.
+        swapping_.width = pixels.width;
+        swapping_.height = pixels.height;
+        swapping_.argb.assign(pixels.argb.begin(), pixels.argb.end());
+        swapping_.swapped = pixels.swapped;
+        swapping_.swapRedAndBlue();
+        handed = &swapping_;
+    }
+    const Uint32 format = swapped_ ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    Uint32 hasFormat = 0;
+    int width = 0, height = 0;
+    if (!texture || SDL_QueryTexture(texture.get(), &hasFormat, nullptr, &width, &height) != 0 ||
+        hasFormat != format || width != pixels.width || height != pixels.height) {
+        SDL_Texture* made =
+            SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+        texture = made ? std::shared_ptr<SDL_Texture>(made, SDL_DestroyTexture) : nullptr;
+    }
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, handed->argb.data(), pixels.width * 4);
+    if (swapping_.argb.size() > 1'000'000) swapping_ = {};
 }
 
 void Renderer::drawSprite(const ui::Sprite& sprite, const Matrix& view, const Rect& frame) {

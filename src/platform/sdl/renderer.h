@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/sdl/decoder.h"
@@ -22,8 +23,10 @@ public:
     /// still faint, and draws it when it comes. A screenshot waits for everything.
     enum class Pace { Live, Still };
 
-    explicit Renderer(SDL_Renderer* target, Pace pace = Pace::Live,
-                      Decoder::Decode decode = engine::decodePicture);
+    /// By default pictures are decoded from the game's assets, and textures take whichever of ARGB and ABGR
+    /// words the device copies without converting; `swapped` says which instead.
+    explicit Renderer(SDL_Renderer* target, Pace pace = Pace::Live, Decoder::Decode decode = {},
+                      std::optional<bool> swapped = {});
 
     /// `shake` is how far the camera has moved, in design pixels.
     void draw(Vec2 shake);
@@ -39,6 +42,7 @@ private:
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;
         std::shared_ptr<Decoder::Job> decoding;
+        bool waitedFor = false;
         std::string resource;
         int revision = 0;
         double lastDrawn = 0;  ///< on the game's clock
@@ -52,17 +56,23 @@ private:
     void upload(const std::vector<ui::Sprite>& sprites);
     void keep(std::string resource, std::shared_ptr<SDL_Texture> texture);
     std::shared_ptr<SDL_Texture> takeKept(const std::string& resource);
-    std::shared_ptr<SDL_Texture> makeTexture(const engine::Pixels& pixels) const;
+    std::shared_ptr<SDL_Texture> makeTexture(const engine::Pixels& pixels);
+    /// Into the texture if it is of their size, and into a new one if not.
+    void refill(std::shared_ptr<SDL_Texture>& texture, const engine::Pixels& pixels);
+    std::shared_ptr<SDL_Texture> takeKeptOfSize(int width, int height);
     void drawSprite(const ui::Sprite& sprite, const Matrix& view, const Rect& frame);
     void count(const std::shared_ptr<SDL_Texture>& texture, const Rect& place, Vec2 across, const Rect& clip);
 
     SDL_Renderer* target_;
+    bool swapped_;  ///< whether textures take ABGR words rather than ARGB
+    engine::Pixels swapping_;
     bool live_;
     float mayBeLateBelow_;
     ui::Fonts fonts_;
     std::shared_ptr<engine::Texture> white_;
     std::map<std::weak_ptr<engine::Texture>, Upload, std::owner_less<>> uploads_;
-    std::deque<Kept> kept_;  ///< the most recently released last
+    std::deque<Kept> kept_;                              ///< the most recently released last
+    std::vector<std::shared_ptr<SDL_Texture>> retired_;  ///< to be let go of over the next frames
     long keptPixels_ = 0;
     std::set<std::string, std::less<>> released_, regulars_;  ///< regulars have come back once released
     long blended_ = 0;
