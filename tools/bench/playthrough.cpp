@@ -1,6 +1,6 @@
 // Plays the walkthrough into a real window, with real sound decoding and synced saves, and times its frames,
 // each beside the floor of this machine: SDL's renderer alone, blending as many pixels in one frame as the
-// game's frame did, from the game's own pictures.
+// game's frame did, from the frame's own pictures.
 #include <SDL.h>
 
 #include <chrono>
@@ -34,23 +34,28 @@ double millisecondsSince(Time::time_point start) {
     return std::chrono::duration<double, std::milli>(Time::now() - start).count();
 }
 
-/// The floor: a cleared window, whole-window copies of the picture blended over it until so many pixels
-/// are covered, the rest as a band across the top, and the picture shown. Nothing else.
-double drawFloor(SDL_Renderer* target, SDL_Texture* picture, long pixels) {
+/// The floor: a cleared window, whole-window copies of the pictures, the largest first, each in turn, blended
+/// over it until so many pixels are covered, the rest as a band across the top, and the window shown. Nothing
+/// else.
+double drawFloor(SDL_Renderer* target, const std::vector<std::shared_ptr<SDL_Texture>>& pictures,
+                 long pixels) {
     const auto start = Time::now();
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
     SDL_RenderClear(target);
-    if (picture) {
+    for (size_t next = 0; !pictures.empty() && pixels >= kWidth; ++next) {
+        SDL_Texture* picture = pictures[next % pictures.size()].get();
         SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(picture, 255, 255, 255);
         SDL_SetTextureAlphaMod(picture, 255);
         SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
-        for (; pixels >= long(kWidth) * kHeight; pixels -= long(kWidth) * kHeight)
+        if (pixels >= long(kWidth) * kHeight) {
             SDL_RenderCopy(target, picture, nullptr, nullptr);
-        if (const int rows = int(pixels / kWidth); rows > 0) {
-            const SDL_Rect band{0, 0, kWidth, rows};
+            pixels -= long(kWidth) * kHeight;
+        } else {
+            const SDL_Rect band{0, 0, kWidth, int(pixels / kWidth)};
             SDL_RenderCopy(target, picture, &band, &band);
+            pixels = 0;
         }
     }
     SDL_RenderPresent(target);
@@ -58,11 +63,12 @@ double drawFloor(SDL_Renderer* target, SDL_Texture* picture, long pixels) {
 }
 
 struct Frame {
-    double game, floor, commit;  ///< ms; the commit of its saves is part of the game's time
+    double game, floor, floorOfOne, commit;  ///< ms; the commit of its saves is part of the game's time
     long pixels;
     std::string scene;
 
     double ratio() const { return game / floor; }
+    double ratioToOne() const { return game / floorOfOne; }
 };
 
 template <class T>
@@ -120,8 +126,11 @@ int main(int argc, char** argv) {
                 firstFrame = drawn;
                 return;
             }
-            frames.push_back({drawn, drawFloor(target, renderer.largestPicture().get(), pixels), commit,
-                              pixels, game.scene()});
+            const auto& pictures = renderer.picturesDrawn();
+            const double floor = drawFloor(target, pictures, pixels);
+            const double floorOfOne =
+                drawFloor(target, {pictures.begin(), pictures.begin() + !pictures.empty()}, pixels);
+            frames.push_back({drawn, floor, floorOfOne, commit, pixels, game.scene()});
         };
 
         game.pressStart();
@@ -142,14 +151,15 @@ int main(int argc, char** argv) {
     std::printf("; the second playthrough's peak %+.1f MiB from the first (aim: within 2)\n",
                 peaks[1] - peaks[0]);
 
-    std::vector<double> game, floor, ratios, screens;
+    std::vector<double> game, floor, ratios, ratiosToOne, screens;
     for (const Frame& frame : frames) {
         game.push_back(frame.game);
         floor.push_back(frame.floor);
         ratios.push_back(frame.ratio());
+        ratiosToOne.push_back(frame.ratioToOne());
         screens.push_back(double(frame.pixels) / (kWidth * kHeight));
     }
-    for (auto* values : {&game, &floor, &ratios, &screens}) std::ranges::sort(*values);
+    for (auto* values : {&game, &floor, &ratios, &ratiosToOne, &screens}) std::ranges::sort(*values);
     const double median = at(game, 0.5);
     std::printf(
         "%zu frames drawn after the first (%.1f ms), each followed by its floor (median %.1f screens of "
@@ -158,6 +168,10 @@ int main(int argc, char** argv) {
     std::printf(
         "  as multiples of their floor: median %.2f (aim 1.3), 99th percentile %.2f (aim 2), slowest %.2f\n",
         at(ratios, 0.5), at(ratios, 0.99), ratios.back());
+    std::printf(
+        "  against a floor of copies of the frame's one largest picture alone: median %.2f, 99th percentile "
+        "%.2f\n",
+        at(ratiosToOne, 0.5), at(ratiosToOne, 0.99));
     std::printf("  the slowest frame is %.2f times the median frame (aim: none over 4)\n",
                 game.back() / median);
     std::printf(

@@ -90,16 +90,18 @@ void Renderer::draw(Vec2 shake) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     blended_ = 0;
-    largest_ = nullptr;
+    drawn_.clear();
     for (const auto& sprite : sprites)
         drawSprite(sprite, view * Matrix::translation(shake * -1),
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
+    std::ranges::stable_sort(drawn_, std::greater{},
+                             [](const auto& texture) { return pixelsOf(texture.get()); });
 }
 
 void Renderer::forgetTextures() {
     retired_.clear();
     uploads_.clear();
-    largest_ = nullptr;
+    drawn_.clear();
     kept_.clear();
     keptPixels_ = 0;
 }
@@ -271,10 +273,7 @@ void Renderer::count(const std::shared_ptr<SDL_Texture>& texture, const Rect& pl
     const Rect shown = box.within(clip);
     if (shown.empty()) return;
     blended_ += std::lround(shown.width * shown.height * place.width * place.height / (turned.x * turned.y));
-    int width = 0, height = 0, largestWidth = 0, largestHeight = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-    if (largest_) SDL_QueryTexture(largest_.get(), nullptr, nullptr, &largestWidth, &largestHeight);
-    if (long(width) * height > long(largestWidth) * largestHeight) largest_ = texture;
+    if (std::ranges::find(drawn_, texture) == drawn_.end()) drawn_.push_back(texture);
 }
 
 }  // namespace sdl

@@ -34,9 +34,10 @@ public:
     void forgetTextures();
 
     /// What the last frame drew, for measuring it against the machine: the screen pixels that its pictures
-    /// covered, each picture counted over again, and the largest of its pictures.
+    /// covered, each picture counted over again, and its pictures, each once, the largest first.
     long blendedPixels() const { return blended_; }
-    std::shared_ptr<SDL_Texture> largestPicture() const { return largest_; }
+    const std::vector<std::shared_ptr<SDL_Texture>>& picturesDrawn() const { return drawn_; }
+    std::shared_ptr<SDL_Texture> largestPicture() const { return drawn_.empty() ? nullptr : drawn_.front(); }
 
 private:
     struct Upload {
@@ -76,7 +77,7 @@ private:
     long keptPixels_ = 0;
     std::set<std::string, std::less<>> released_, regulars_;  ///< regulars have come back once released
     long blended_ = 0;
-    std::shared_ptr<SDL_Texture> largest_;
+    std::vector<std::shared_ptr<SDL_Texture>> drawn_;
     Decoder decoder_;
 };
 
