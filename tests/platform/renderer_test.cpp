@@ -234,3 +234,29 @@ TEST_F(LiveRenderer, APictureThatIsLateIsWaitedForOnlyOnce) {
     go.count_down();
     EXPECT_GT(framesUntil({350, 350}), 0);
 }
+
+TEST_F(LiveRenderer, ManyClosedViewsLetGoOfTheirTexturesAtOnce) {
+    constexpr int kScreens = 8;
+    for (int i = 0; i < kScreens; ++i)
+        draw("lumo/p/s" + std::to_string(i) + ".svg", "<ellipse cx='375' cy='667' rx='375' ry='667' fill='#" +
+                                                          std::to_string(i) + "0" + std::to_string(i) +
+                                                          "' fill-opacity='0.5'/>");
+    show("");
+    std::vector<ui::Object> screens;
+    for (int i = 0; i < kScreens; ++i)
+        screens.push_back(ui::root().addChild(ui::create("p", "s" + std::to_string(i))));
+    for (int frame = 0; frame < 100 && renderer->picturesDrawn().size() < kScreens; ++frame) {
+        colourAt({0, 0});
+        std::this_thread::sleep_for(2ms);
+    }
+    std::vector<std::weak_ptr<SDL_Texture>> textures(renderer->picturesDrawn().begin(),
+                                                     renderer->picturesDrawn().end());
+    ASSERT_EQ(textures.size(), kScreens);
+    for (ui::Object& screen : screens) screen.dispose();
+    colourAt({0, 0});
+    colourAt({0, 0});
+    const auto alive =
+        std::ranges::count_if(textures, [](const auto& texture) { return !texture.expired(); });
+    // About four screens are kept for views that open again; of the rest no more than two wait to be let go.
+    EXPECT_LE(alive, 5);
+}

@@ -57,5 +57,9 @@ bare = report("bare window", [BUILD / "bare_window", *pictures[-2:]])
 report("game", [BUILD / "yeguiren"])
 size = sum(file.stat().st_size for file in [BUILD / "yeguiren", *(BUILD / "assets").rglob("*")] if file.is_file())
 print(f"program and assets: {size / 1e6:.1f} MB", flush=True)
-subprocess.run([BUILD / "playthrough", STRIDE, f"{bare:.1f}"], check=True)
+# The graphics driver keeps the code it makes for each way of drawing in a cache on disk. The playthrough starts
+# with that cache empty, as on a machine that has not run the game before.
+with tempfile.TemporaryDirectory() as driver_cache:
+    subprocess.run([BUILD / "playthrough", STRIDE, f"{bare:.1f}"], check=True,
+                   env={**os.environ, "MESA_SHADER_CACHE_DIR": driver_cache})
 print(f"machine at the end: {machine()}; the benchmark took {(time.monotonic() - began) / 60:.1f} min", flush=True)

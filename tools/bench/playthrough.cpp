@@ -66,6 +66,7 @@ struct Frame {
     double game, floor, floorOfOne, commit;  ///< ms; the commit of its saves is part of the game's time
     long pixels;
     std::string scene;
+    int playthrough;
 
     double ratio() const { return game / floor; }
     double ratioToOne() const { return game / floorOfOne; }
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
             const double floor = drawFloor(target, pictures, pixels);
             const double floorOfOne =
                 drawFloor(target, {pictures.begin(), pictures.begin() + !pictures.empty()}, pixels);
-            frames.push_back({drawn, floor, floorOfOne, commit, pixels, game.scene()});
+            frames.push_back({drawn, floor, floorOfOne, commit, pixels, game.scene(), int(peaks.size())});
         };
 
         game.pressStart();
@@ -181,7 +182,15 @@ int main(int argc, char** argv) {
         median, at(floor, 0.5), at(game, 0.99), at(floor, 0.99), game.back(),
         game.end() - std::ranges::upper_bound(game, 16.7), game.size());
     std::ranges::sort(frames, std::greater{}, &Frame::game);
-    std::printf("  the slowest frames:");
+    // The graphics driver makes its code for each new way of drawing the first time that it meets it, and the
+    // second playthrough, in the same process, meets none.
+    std::printf("  the slowest frame of each playthrough:");
+    for (const int playthrough : {0, 1})
+        if (const auto slowest = std::ranges::find(frames, playthrough, &Frame::playthrough);
+            slowest != frames.end())
+            std::printf("%s %.1f ms in %s, %.2f times the median", playthrough ? ";" : "", slowest->game,
+                        sceneName(slowest->scene).c_str(), slowest->game / median);
+    std::printf("\n  the slowest frames:");
     for (size_t i = 0; i < std::min<size_t>(8, frames.size()); ++i)
         std::printf(
             "%s %s %.1f ms (%.1f times its floor, %.1f times the median, %.1f ms of it committing saves)",

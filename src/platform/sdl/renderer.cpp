@@ -13,13 +13,17 @@ namespace sdl {
 namespace {
 
 /// What a live frame spends, at most, on waiting for pictures that should show, on handing pictures to the
-/// graphics device (about 4 ms a screenful) and on letting textures go. What does not fit is done in the next
-/// frames. Most pictures that come at all within the wait come within a millisecond.
+/// graphics device (about 4 ms a screenful; one larger picture still goes whole) and on letting textures go.
+/// What does not fit is done in the next frames. Most pictures that come at all within the wait come within a
+/// millisecond.
 constexpr auto kLongestWait = std::chrono::milliseconds(2);
-constexpr long kPixelsPerFrame = 1'000'000;
+constexpr long kPixelsPerFrame = 500'000;
 /// Pictures of closed views kept for when they open again: the windows of tools and hints, the faces in a
 /// talk, the curtain between scenes. About 16 MiB, and those that have come back before are the last to go.
 constexpr long kKeptPixels = 4'000'000;
+/// Textures let go of are spread over the frames only while they hold little memory: a burst of closed views,
+/// as when scenes follow each other quickly, goes at once.
+constexpr long kMostRetiredPixels = 2'000'000;
 /// A picture that has not been drawn for this long, while its view stays open, gives up its memory.
 constexpr double kIdleSeconds = 2;
 
@@ -81,6 +85,8 @@ void Renderer::draw(Vec2 shake) {
     auto sprites = ui::Stage::current().layout().sprites(fonts_);
     for (auto& sprite : sprites)
         if (!sprite.texture) sprite.texture = white_;
+    // The last frame's pictures must not outlive what upload lets go.
+    drawn_.clear();
     upload(sprites);
 
     int width = 0, height = 0;
@@ -90,7 +96,6 @@ void Renderer::draw(Vec2 shake) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     blended_ = 0;
-    drawn_.clear();
     for (const auto& sprite : sprites)
         drawSprite(sprite, view * Matrix::translation(shake * -1),
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
@@ -100,6 +105,7 @@ void Renderer::draw(Vec2 shake) {
 
 void Renderer::forgetTextures() {
     retired_.clear();
+    retiredPixels_ = 0;
     uploads_.clear();
     drawn_.clear();
     kept_.clear();
@@ -111,8 +117,13 @@ void Renderer::forgetTextures() {
 /// fade in may come a frame or two late, and so may one that takes longer than that to decode. Such a picture
 /// is waited for once: waiting again would only hold up the frames until it comes.
 void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
-    for (long let = 0; !retired_.empty() && (let < kPixelsPerFrame || !live_); retired_.pop_back())
-        let += pixelsOf(retired_.back().get());
+    for (long let = 0;
+         !retired_.empty() && (let < kPixelsPerFrame || retiredPixels_ > kMostRetiredPixels || !live_);
+         retired_.pop_back()) {
+        const long pixels = pixelsOf(retired_.back().get());
+        let += pixels;
+        retiredPixels_ -= pixels;
+    }
     const double now = engine::Clock::current().now();
     for (auto entry = uploads_.begin(); entry != uploads_.end();) {
         Upload& upload = entry->second;
@@ -165,7 +176,7 @@ void Renderer::keep(std::string resource, std::shared_ptr<SDL_Texture> texture) 
     const long pixels = pixelsOf(texture.get());
     released_.insert(resource);
     if (pixels > kKeptPixels / 2) {
-        retired_.push_back(std::move(texture));
+        retire(std::move(texture));
         return;
     }
     kept_.push_back({std::move(resource), std::move(texture), pixels});
@@ -174,9 +185,14 @@ void Renderer::keep(std::string resource, std::shared_ptr<SDL_Texture> texture) 
             std::ranges::find_if(kept_, [&](const Kept& kept) { return !regulars_.contains(kept.resource); });
         if (gone == kept_.end()) gone = kept_.begin();
         keptPixels_ -= gone->pixels;
-        retired_.push_back(std::move(gone->texture));
+        retire(std::move(gone->texture));
         kept_.erase(gone);
     }
+}
+
+void Renderer::retire(std::shared_ptr<SDL_Texture> texture) {
+    retiredPixels_ += pixelsOf(texture.get());
+    retired_.push_back(std::move(texture));
 }
 
 std::shared_ptr<SDL_Texture> Renderer::takeKept(const std::string& resource) {

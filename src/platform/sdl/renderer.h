@@ -56,6 +56,7 @@ private:
 
     void upload(const std::vector<ui::Sprite>& sprites);
     void keep(std::string resource, std::shared_ptr<SDL_Texture> texture);
+    void retire(std::shared_ptr<SDL_Texture> texture);
     std::shared_ptr<SDL_Texture> takeKept(const std::string& resource);
     std::shared_ptr<SDL_Texture> makeTexture(const engine::Pixels& pixels);
     /// Into the texture if it is of their size, and into a new one if not.
@@ -74,7 +75,7 @@ private:
     std::map<std::weak_ptr<engine::Texture>, Upload, std::owner_less<>> uploads_;
     std::deque<Kept> kept_;                              ///< the most recently released last
     std::vector<std::shared_ptr<SDL_Texture>> retired_;  ///< to be let go of over the next frames
-    long keptPixels_ = 0;
+    long keptPixels_ = 0, retiredPixels_ = 0;
     std::set<std::string, std::less<>> released_, regulars_;  ///< regulars have come back once released
     long blended_ = 0;
     std::vector<std::shared_ptr<SDL_Texture>> drawn_;
