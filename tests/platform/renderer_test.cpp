@@ -157,7 +157,7 @@ TEST_F(LiveRenderer, CountsThePixelsThatItsPicturesCoverOnScreen) {
     ui::Object box = show("<circle ui:name='box' cx='250' cy='200' r='100' fill='#f00'/>");
     framesUntil({250, 200});
     int width = 0, height = 0;
-    SDL_QueryTexture(renderer->largestPicture().get(), nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(renderer->picturesDrawn().front().get(), nullptr, nullptr, &width, &height);
     const long whole = renderer->blendedPixels();
     EXPECT_GE(whole, 200 * 200);
     EXPECT_NEAR(whole, long(width) * height, 0.01 * whole) << "the picture, all of it on screen";
@@ -206,12 +206,12 @@ TEST_F(LiveRenderer, APictureOfTheSameSizeTakesOverAKeptOnesTexture) {
     draw("lumo/p/blue.svg", "<circle cx='350' cy='350' r='150' fill='#00f'/>");
     ui::Object box = show("<circle cx='350' cy='350' r='150' fill='#f00'/>");
     framesUntil({350, 350});
-    const auto red = renderer->largestPicture();
+    const auto red = renderer->picturesDrawn().front();
     box.dispose();
     colourAt({0, 0});
     box = ui::root().addChild(ui::create("p", "blue"));
     EXPECT_GT(framesUntil({350, 350}, [](uint32_t colour) { return colour == 0x0000ff; }), 0);
-    EXPECT_EQ(renderer->largestPicture(), red) << "filled again rather than made";
+    EXPECT_EQ(renderer->picturesDrawn().front(), red) << "filled again rather than made";
 }
 
 TEST_F(LiveRenderer, APictureThatIsLateIsWaitedForOnlyOnce) {

@@ -1,3 +1,5 @@
+#include <pugixml.hpp>
+
 #include "support/walkthrough.h"
 
 namespace {
@@ -113,6 +115,37 @@ TEST_F(Play, Scene43TheClockNeedsBothHandsAndEachCanBeTappedWhereverTheyStand) {
     EXPECT_TRUE(game.hintIsDone(96));
     game.press("top/n5");
     EXPECT_THAT(game.closeUps(), ElementsAre("CJ4-3_Component_2131_lv02", "CJ4-3_Component_2133_lv02"));
+}
+
+// The clock's clue is drawn, not written: the skeleton's watch in scene 4-4 wears the same two hands, and the
+// angles it shows them at must be what sets the clock.
+TEST_F(Play, Scene43TheSkeletonsWatchShowsTheTimeThatSetsTheClock) {
+    pugi::xml_document props;
+    ASSERT_TRUE(props.load_file(ASSET_FOLDER "/lumo/changjing4-4/_props.svg"));
+    const pugi::xml_node watch = props.find_node(
+        [](pugi::xml_node node) { return node.attribute("id").value() == std::string("watch"); });
+    const auto angleOf = [&](const std::string& hand) {
+        const pugi::xml_node drawn = watch.find_node([&](pugi::xml_node node) {
+            return std::string_view(node.attribute("href").value()).ends_with("#" + hand);
+        });
+        float degrees = -1;
+        std::sscanf(drawn.attribute("transform").value(), "rotate(%f)", &degrees);
+        return degrees;
+    };
+
+    Game& game = resume(dreaming({}, {tool::LongHand, tool::ShortHand}));
+    game.press({"Scene43/n10", "top/n4"});
+    game.use(tool::LongHand, "top");
+    game.use(tool::ShortHand, "top");
+    for (const auto& [dial, hand] : {std::pair{"top/long", "longhand"}, {"top/short", "shorthand"}}) {
+        const float shown = angleOf(hand);
+        ASSERT_GE(shown, 0) << hand << " is not drawn on the watch";
+        for (int taps = 0;
+             taps < 12 && game.state(Key::Scene43ClockCondition) == 0 && game.find(dial).rotation() != shown;
+             ++taps)
+            game.press(dial);
+    }
+    EXPECT_EQ(game.state(Key::Scene43ClockCondition), 1);
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 /// What a live frame spends, at most, on waiting for pictures that should show, on handing pictures to the
 /// graphics device (about 4 ms a screenful; one larger picture still goes whole) and on letting textures go.
-/// What does not fit is done in the next frames. Most pictures that come at all within the wait come within a
-/// millisecond.
+/// What does not fit is done in the next frames.
 constexpr auto kLongestWait = std::chrono::milliseconds(2);
 constexpr long kPixelsPerFrame = 500'000;
 /// Pictures of closed views kept for when they open again: the windows of tools and hints, the faces in a
@@ -197,12 +196,7 @@ void Renderer::retire(std::shared_ptr<SDL_Texture> texture) {
 
 std::shared_ptr<SDL_Texture> Renderer::takeKept(const std::string& resource) {
     if (released_.contains(resource)) regulars_.insert(resource);
-    const auto found = std::ranges::find(kept_, resource, &Kept::resource);
-    if (found == kept_.end()) return nullptr;
-    auto texture = std::move(found->texture);
-    keptPixels_ -= found->pixels;
-    kept_.erase(found);
-    return texture;
+    return takeOut(std::ranges::find(kept_, resource, &Kept::resource));
 }
 
 /// Making a texture costs the device more than filling one, so a kept picture of the same size, of those that
@@ -214,15 +208,18 @@ std::shared_ptr<SDL_Texture> Renderer::makeTexture(const engine::Pixels& pixels)
 }
 
 std::shared_ptr<SDL_Texture> Renderer::takeKeptOfSize(int width, int height) {
-    const auto found = std::ranges::find_if(kept_, [&](const Kept& kept) {
+    return takeOut(std::ranges::find_if(kept_, [&](const Kept& kept) {
         int keptWidth = 0, keptHeight = 0;
         SDL_QueryTexture(kept.texture.get(), nullptr, nullptr, &keptWidth, &keptHeight);
         return keptWidth == width && keptHeight == height && !regulars_.contains(kept.resource);
-    });
-    if (found == kept_.end()) return nullptr;
-    auto texture = std::move(found->texture);
-    keptPixels_ -= found->pixels;
-    kept_.erase(found);
+    }));
+}
+
+std::shared_ptr<SDL_Texture> Renderer::takeOut(std::deque<Kept>::iterator kept) {
+    if (kept == kept_.end()) return nullptr;
+    auto texture = std::move(kept->texture);
+    keptPixels_ -= kept->pixels;
+    kept_.erase(kept);
     return texture;
 }
 
@@ -237,13 +234,12 @@ void Renderer::refill(std::shared_ptr<SDL_Texture>& texture, const engine::Pixel
         swapping_.swapRedAndBlue();
         handed = &swapping_;
     }
-    const Uint32 format = swapped_ ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
-    Uint32 hasFormat = 0;
     int width = 0, height = 0;
-    if (!texture || SDL_QueryTexture(texture.get(), &hasFormat, nullptr, &width, &height) != 0 ||
-        hasFormat != format || width != pixels.width || height != pixels.height) {
+    if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+    if (width != pixels.width || height != pixels.height) {
         SDL_Texture* made =
-            SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+            SDL_CreateTexture(target_, swapped_ ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
         texture = made ? std::shared_ptr<SDL_Texture>(made, SDL_DestroyTexture) : nullptr;
     }
     if (texture) SDL_UpdateTexture(texture.get(), nullptr, handed->argb.data(), pixels.width * 4);

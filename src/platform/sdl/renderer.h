@@ -37,7 +37,6 @@ public:
     /// covered, each picture counted over again, and its pictures, each once, the largest first.
     long blendedPixels() const { return blended_; }
     const std::vector<std::shared_ptr<SDL_Texture>>& picturesDrawn() const { return drawn_; }
-    std::shared_ptr<SDL_Texture> largestPicture() const { return drawn_.empty() ? nullptr : drawn_.front(); }
 
 private:
     struct Upload {
@@ -62,6 +61,7 @@ private:
     /// Into the texture if it is of their size, and into a new one if not.
     void refill(std::shared_ptr<SDL_Texture>& texture, const engine::Pixels& pixels);
     std::shared_ptr<SDL_Texture> takeKeptOfSize(int width, int height);
+    std::shared_ptr<SDL_Texture> takeOut(std::deque<Kept>::iterator kept);
     void drawSprite(const ui::Sprite& sprite, const Matrix& view, const Rect& frame);
     void count(const std::shared_ptr<SDL_Texture>& texture, const Rect& place, Vec2 across, const Rect& clip);
 
