@@ -228,9 +228,8 @@ TEST_F(LiveRenderer, APictureThatIsLateIsWaitedForOnlyOnce) {
         return Clock::now() - start;
     };
     EXPECT_GE(timed(), 2ms) << "waited for at first";
-    Clock::duration later{};
-    for (int frame = 0; frame < 8; ++frame) later += timed();
-    EXPECT_LT(later, 8 * 2ms) << "not waited for in every frame after";
+    for (int frame = 0; frame < 8; ++frame) renderer->draw({});
+    EXPECT_EQ(renderer->waitsForLatePictures(), 1) << "not waited for in every frame after";
     go.count_down();
     EXPECT_GT(framesUntil({350, 350}), 0);
 }

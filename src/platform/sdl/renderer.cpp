@@ -160,7 +160,8 @@ void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
             Upload& upload = uploads_[sprite.texture];
             if (!upload.decoding || (sprite.tint.a > mayBeLateBelow_) != due) continue;
             if (due) decoder_.hurry(*upload.decoding);
-            const bool waits = due && !std::exchange(upload.waitedFor, true);
+            const bool waits = due && !std::exchange(upload.waitedFor, true) && !upload.decoding->ready();
+            waits_ += waits;
             if (budget > 0 && (waits ? upload.decoding->waitUntil(deadline) : upload.decoding->ready())) {
                 const engine::Pixels pixels = std::exchange(upload.decoding, nullptr)->take();
                 budget -= long(pixels.width) * pixels.height;

@@ -37,6 +37,8 @@ public:
     /// covered, each picture counted over again, and its pictures, each once, the largest first.
     long blendedPixels() const { return blended_; }
     const std::vector<std::shared_ptr<SDL_Texture>>& picturesDrawn() const { return drawn_; }
+    /// How often, since it was made, a frame has held itself up for a picture that was late.
+    int waitsForLatePictures() const { return waits_; }
 
 private:
     struct Upload {
@@ -70,6 +72,7 @@ private:
     engine::Pixels swapping_;
     bool live_;
     float mayBeLateBelow_;
+    int waits_ = 0;
     ui::Fonts fonts_;
     std::shared_ptr<engine::Texture> white_;
     std::map<std::weak_ptr<engine::Texture>, Upload, std::owner_less<>> uploads_;
