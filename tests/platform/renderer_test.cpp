@@ -9,18 +9,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// One thread, held on its first job until the test lets it go, noting what it decodes.
+/// One thread, held on its first job until the test lets it go, noting what it decodes. Each picture is one
+/// pixel.
 struct HeldDecoder {
+    explicit HeldDecoder(long mostAhead = std::numeric_limits<long>::max())
+        : decoder{1,
+                  [this](const std::string& resource) {
+                      go.wait();
+                      if (resource == "broken") throw std::runtime_error("cannot decode broken");
+                      const std::scoped_lock lock(mutex);
+                      decoded.push_back(resource);
+                      return engine::Pixels(1, 1);
+                  },
+                  mostAhead} {}
+
     std::latch go{1};
     std::mutex mutex;
     std::vector<std::string> decoded;
-    sdl::Decoder decoder{1, [this](const std::string& resource) {
-                             go.wait();
-                             if (resource == "broken") throw std::runtime_error("cannot decode broken");
-                             const std::scoped_lock lock(mutex);
-                             decoded.push_back(resource);
-                             return engine::Pixels(1, 1);
-                         }};
+    sdl::Decoder decoder;
 };
 
 }  // namespace
@@ -48,6 +54,26 @@ TEST(Decoder, WhatDecodingThrowsComesWithThePicture) {
     ASSERT_TRUE(broken->waitUntil(std::chrono::steady_clock::now() + 5s));
     EXPECT_THROW(broken->take(), std::runtime_error);
     EXPECT_EQ(held.decoder.decode("fine")->take().width, 1) << "the thread lives on";
+}
+
+TEST(Decoder, HoldsBackOnceSoManyPixelsWaitToBeTakenSaveForWhatIsWanted) {
+    HeldDecoder held(2);
+    held.go.count_down();
+    const auto soon = [](const auto& job) { return job->waitUntil(std::chrono::steady_clock::now() + 5s); };
+    const auto first = held.decoder.decode("first");
+    auto second = held.decoder.decode("second");
+    ASSERT_TRUE(soon(first) && soon(second));
+    const auto heldBack = held.decoder.decode("held back");
+    const auto wanted = held.decoder.decode("wanted");
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(heldBack->ready() || wanted->ready()) << "two pixels wait";
+    held.decoder.hurry(*wanted);
+    EXPECT_TRUE(soon(wanted)) << "wanted on screen";
+    first->take();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(heldBack->ready()) << "taking one of three leaves two waiting";
+    second.reset();
+    EXPECT_TRUE(soon(heldBack)) << "dropping one decoded leaves one";
 }
 
 /// A window's renderer, drawing into memory. It starts its threads only once the assets are cooked, since
@@ -253,9 +279,9 @@ TEST_F(LiveRenderer, ManyClosedViewsLetGoOfTheirTexturesAtOnce) {
     ASSERT_EQ(textures.size(), kScreens);
     for (ui::Object& screen : screens) screen.dispose();
     colourAt({0, 0});
-    colourAt({0, 0});
     const auto alive =
         std::ranges::count_if(textures, [](const auto& texture) { return !texture.expired(); });
-    // About four screens are kept for views that open again; of the rest no more than two wait to be let go.
+    // About four screens are kept for views that open again; of the rest no more than two wait to be let go,
+    // and none past the frame in which they closed.
     EXPECT_LE(alive, 5);
 }

@@ -23,6 +23,9 @@ constexpr long kKeptPixels = 4'000'000;
 /// Textures let go of are spread over the frames only while they hold little memory: a burst of closed views,
 /// as when scenes follow each other quickly, goes at once.
 constexpr long kMostRetiredPixels = 2'000'000;
+/// Decoded pictures waiting to be handed over, beyond which a live renderer decodes only what should show:
+/// some four frames' worth, enough to keep the device busy without holding a scene's pixels twice.
+constexpr long kPixelsAhead = 2'000'000;
 /// A picture that has not been drawn for this long, while its view stays open, gives up its memory.
 constexpr double kIdleSeconds = 2;
 
@@ -46,6 +49,15 @@ bool takesSwapped(SDL_Renderer* target) {
            std::ranges::find(formats, SDL_PIXELFORMAT_ABGR8888) != formats.end();
 }
 
+/// Decodes into the order that textures take.
+Decoder::Decode inOrder(Decoder::Decode decode, bool swapped) {
+    return [decode = std::move(decode), swapped](const std::string& resource) {
+        engine::Pixels pixels = decode ? decode(resource) : engine::decodePicture(resource, swapped);
+        if (pixels.swapped != swapped) pixels.swapRedAndBlue();
+        return pixels;
+    };
+}
+
 long pixelsOf(SDL_Texture* texture) {
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -65,13 +77,13 @@ Renderer::Renderer(SDL_Renderer* target, Pace pace, Decoder::Decode decode, std:
       swapped_(swapped.value_or(takesSwapped(target))),
       live_(pace == Pace::Live),
       mayBeLateBelow_(live_ ? 0.3f : 0),
-      decoder_(3, [decode = std::move(decode), swapped = swapped_](const std::string& resource) {
-          engine::Pixels pixels = decode ? decode(resource) : engine::decodePicture(resource, swapped);
-          if (pixels.swapped != swapped) pixels.swapRedAndBlue();
-          return pixels;
-      }) {
+      decoder_(3, inOrder(std::move(decode), swapped_),
+               live_ ? kPixelsAhead : std::numeric_limits<long>::max()) {
 #ifdef __GLIBC__
-    // Otherwise each decoding thread's heap keeps its picture's memory long after the picture has gone.
+    // Otherwise each decoding thread's heap keeps its picture's memory long after the picture has gone. The
+    // price is that each new texture is memory fresh from the system: with a software device, making a
+    // screenful costs about 4 ms where filling one again costs half of one. Keeping freed memory for reuse
+    // instead held 86 MiB more at the peak of a playthrough.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     IMG_Init(IMG_INIT_WEBP);
@@ -116,13 +128,6 @@ void Renderer::forgetTextures() {
 /// fade in may come a frame or two late, and so may one that takes longer than that to decode. Such a picture
 /// is waited for once: waiting again would only hold up the frames until it comes.
 void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
-    for (long let = 0;
-         !retired_.empty() && (let < kPixelsPerFrame || retiredPixels_ > kMostRetiredPixels || !live_);
-         retired_.pop_back()) {
-        const long pixels = pixelsOf(retired_.back().get());
-        let += pixels;
-        retiredPixels_ -= pixels;
-    }
     const double now = engine::Clock::current().now();
     for (auto entry = uploads_.begin(); entry != uploads_.end();) {
         Upload& upload = entry->second;
@@ -138,6 +143,13 @@ void Renderer::upload(const std::vector<ui::Sprite>& sprites) {
             entry = uploads_.erase(entry);
         else
             (entry++)->second = {.resource = std::move(upload.resource), .revision = -1};
+    }
+    for (long let = 0;
+         !retired_.empty() && (let < kPixelsPerFrame || retiredPixels_ > kMostRetiredPixels || !live_);
+         retired_.pop_back()) {
+        const long pixels = pixelsOf(retired_.back().get());
+        let += pixels;
+        retiredPixels_ -= pixels;
     }
     for (const auto& sprite : sprites) {
         const engine::Texture& texture = *sprite.texture;
