@@ -99,5 +99,10 @@ class Window(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("assets/Audio/BGM/bgm.ogg", result.stderr.splitlines()[-1])
 
+    def test_the_warm_up_draws_on_a_hidden_window_of_the_renderer_named_and_leaves(self):
+        warm_up = BUILD / "yeguiren_warm_up"
+        self.assertEqual(subprocess.run([warm_up, "opengl"], env=self.environment, timeout=60).returncode, 0)
+        self.assertEqual(subprocess.run([warm_up, "none-such"], env=self.environment, timeout=60).returncode, 1)
+
 
 unittest.main()

@@ -285,3 +285,31 @@ TEST_F(LiveRenderer, ManyClosedViewsLetGoOfTheirTexturesAtOnce) {
     // and none past the frame in which they closed.
     EXPECT_LE(alive, 5);
 }
+
+/// A driver may make its code for a way of drawing the first time it meets it. The warm-up meets each way
+/// before the frames do, so a frame that draws a way it does not know stalls on a new machine.
+TEST_F(LiveRenderer, TheWarmUpDrawsEveryWayThatFramesDraw) {
+    countDecodes = false;
+    const ui::Object shown = show(
+        "<circle ui:name='plain' cx='200' cy='200' r='100' fill='#f00'/>"
+        "<g ui:name='glow' ui:blend='add'><circle cx='500' cy='200' r='90' fill='#0f0'/></g>"
+        "<rect ui:name='turned' x='100' y='500' width='200' height='120' fill='#00f'/>"
+        "<ui:loader name='made' box='400 500 64 64' url=''/>");
+    shown["turned"].setRotation(20);
+    engine::Pixels made(64, 64);
+    std::ranges::fill(made.argb, 0xff808080);
+    shown["made"].setTexture(std::make_shared<engine::Texture>(made));
+    EXPECT_GT(framesUntil({200, 200}), 0);
+    shown["plain"].setScale({-2.5f, 1});
+    shown["made"].setTint({1, 0.5f, 0.5f, 0.5f});
+    colourAt({0, 0});
+
+    const auto& drawn = renderer->waysDrawn();
+    const auto warmed = sdl::drawEachWay(target.get());
+    EXPECT_GE(drawn.size(), 5u) << "blended and added, exact and filtered, of both kinds of side, within the "
+                                   "screen and past its edge";
+    for (const auto& way : drawn)
+        EXPECT_TRUE(warmed.contains(way))
+            << "blend " << way.blend << ", scale " << way.scale << ", sides of two's powers "
+            << way.powerOfTwoWide << way.powerOfTwoHigh << ", past the edge " << way.pastTheEdge;
+}

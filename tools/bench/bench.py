@@ -55,7 +55,8 @@ os.environ["SDL_AUDIODRIVER"] = "dummy"
 pictures = sorted((BUILD / "assets/pictures").iterdir(), key=lambda file: file.stat().st_size)
 bare = report("bare window", [BUILD / "bare_window", *pictures[-2:]])
 report("game", [BUILD / "yeguiren"])
-size = sum(file.stat().st_size for file in [BUILD / "yeguiren", *(BUILD / "assets").rglob("*")] if file.is_file())
+programs = [BUILD / "yeguiren", BUILD / "yeguiren_warm_up"]
+size = sum(file.stat().st_size for file in [*programs, *(BUILD / "assets").rglob("*")] if file.is_file())
 print(f"program and assets: {size / 1e6:.1f} MB", flush=True)
 # The graphics driver keeps the code it makes for each way of drawing in a cache on disk. The playthrough starts
 # with that cache empty, as on a machine that has not run the game before.

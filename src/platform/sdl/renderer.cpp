@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
 
 #include "platform/ui/stage.h"
 
@@ -37,16 +36,6 @@ SDL_Rect wholePixels(const Rect& rect) {
     const int left = std::lround(rect.x), top = std::lround(rect.y);
     return {left, top, static_cast<int>(std::lround(rect.right())) - left,
             static_cast<int>(std::lround(rect.bottom())) - top};
-}
-
-/// A graphics device copies pixels in the order it keeps them and converts the rest, at about three times the
-/// cost. The common order is ABGR; a renderer in memory draws ARGB faster.
-bool takesSwapped(SDL_Renderer* target) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(target, &info);
-    const auto formats = std::span(info.texture_formats, info.num_texture_formats);
-    return info.flags & SDL_RENDERER_ACCELERATED &&
-           std::ranges::find(formats, SDL_PIXELFORMAT_ABGR8888) != formats.end();
 }
 
 /// Decodes into the order that textures take.
@@ -93,6 +82,7 @@ Renderer::Renderer(SDL_Renderer* target, Pace pace, Decoder::Decode decode, std:
 }
 
 void Renderer::draw(Vec2 shake) {
+    if (warmUp_ && warmUp_->done()) warmUp_.reset();
     auto sprites = ui::Stage::current().layout().sprites(fonts_);
     for (auto& sprite : sprites)
         if (!sprite.texture) sprite.texture = white_;
@@ -112,6 +102,8 @@ void Renderer::draw(Vec2 shake) {
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
     std::ranges::stable_sort(drawn_, std::greater{},
                              [](const auto& texture) { return pixelsOf(texture.get()); });
+    // Once the first picture has been shown, so as not to hold it up.
+    if (live_ && !ways_.empty() && !std::exchange(warmingUp_, true)) warmUp_.emplace(target_);
 }
 
 void Renderer::forgetTextures() {
@@ -264,10 +256,6 @@ void Renderer::drawSprite(const ui::Sprite& sprite, const Matrix& view, const Re
     SDL_Texture* texture = held.get();
     const SDL_Rect clip = wholePixels((view * sprite.clip).within(frame));
     if (!texture || SDL_RectEmpty(&clip)) return;
-    SDL_RenderSetClipRect(target_, &clip);
-    SDL_SetTextureBlendMode(texture, sprite.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, byteOf(sprite.tint.r), byteOf(sprite.tint.g), byteOf(sprite.tint.b));
-    SDL_SetTextureAlphaMod(texture, byteOf(sprite.tint.a));
 
     const Matrix m = view * sprite.transform;
     const bool mirrored = m.determinant() < 0;
@@ -275,17 +263,16 @@ void Renderer::drawSprite(const ui::Sprite& sprite, const Matrix& view, const Re
     const Vec2 size{sprite.size.x * across.length(),
                     sprite.size.y * std::abs(m.determinant()) / across.length()};
     const Vec2 corner = m * (sprite.size * 0.5f) - size * 0.5f;
-    // Filtering is wasted on a picture that lands pixel for pixel.
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const bool exact = across == Vec2{1, 0} && size == Vec2{float(width), float(height)} &&
-                       corner == Vec2{std::floor(corner.x), std::floor(corner.y)};
-    SDL_SetTextureScaleMode(texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const SDL_FRect place{corner.x, corner.y, size.x, size.y};
     count(held, Rect{corner.x, corner.y, size.x, size.y}, across,
           Rect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
-    SDL_RenderCopyExF(target_, texture, nullptr, &place, std::atan2(across.y, across.x) / kRadiansPerDegree,
-                      nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    ways_.insert(drawPicture(target_, texture,
+                             {.clip = clip,
+                              .place = {corner.x, corner.y, size.x, size.y},
+                              .degrees = std::atan2(across.y, across.x) / kRadiansPerDegree,
+                              .mirrored = mirrored,
+                              .additive = sprite.additive,
+                              .tint = {byteOf(sprite.tint.r), byteOf(sprite.tint.g), byteOf(sprite.tint.b),
+                                       byteOf(sprite.tint.a)}}));
 }
 
 /// A turned picture is taken as its share of the box around it.

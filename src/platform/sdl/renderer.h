@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/sdl/decoder.h"
+#include "platform/sdl/warm_up.h"
 #include "platform/ui/layout.h"
 
 struct SDL_Renderer;
@@ -39,6 +40,8 @@ public:
     const std::vector<std::shared_ptr<SDL_Texture>>& picturesDrawn() const { return drawn_; }
     /// How often, since it was made, a frame has held itself up for a picture that was late.
     int waitsForLatePictures() const { return waits_; }
+    /// The ways in which its frames have drawn so far.
+    const std::set<Way>& waysDrawn() const { return ways_; }
 
 private:
     struct Upload {
@@ -83,6 +86,9 @@ private:
     long blended_ = 0;
     std::vector<std::shared_ptr<SDL_Texture>> drawn_;
     Decoder decoder_;
+    std::set<Way> ways_;
+    bool warmingUp_ = false;
+    std::optional<WarmUp> warmUp_;
 };
 
 }  // namespace sdl
