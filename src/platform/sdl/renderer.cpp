@@ -102,7 +102,7 @@ void Renderer::draw(Vec2 shake) {
                    view * Rect{0, 0, kDesignSize.x, kDesignSize.y});
     std::ranges::stable_sort(drawn_, std::greater{},
                              [](const auto& texture) { return pixelsOf(texture.get()); });
-    // Once the first picture has been shown, so as not to hold it up.
+    // Once a frame has drawn a picture, so as not to hold the first one up.
     if (live_ && !ways_.empty() && !std::exchange(warmingUp_, true)) warmUp_.emplace(target_);
 }
 

@@ -136,6 +136,8 @@ bool WarmUp::done() {
 }
 
 int warmUp(const char* driver) {
+    // So that the game can stop it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     int status = 1;
     if (SDL_Window* window = SDL_CreateWindow("", 0, 0, kSide, kSide, SDL_WINDOW_HIDDEN)) {
