@@ -99,7 +99,16 @@ class Window(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("assets/Audio/BGM/bgm.ogg", result.stderr.splitlines()[-1])
 
-    def test_the_warm_up_draws_on_a_hidden_window_of_the_renderer_named_and_leaves(self):
+    def test_the_game_starts_the_warm_up_which_draws_on_a_hidden_window_of_the_renderer_named(self):
+        self.start()
+        # It runs for about a second, and is reaped at the next drawn frame: until then it stays a child.
+        deadline = time.monotonic() + 30
+        children = ""
+        while "yeguiren_warm" not in children and time.monotonic() < deadline:
+            children = subprocess.run(["ps", "--ppid", str(self.game.pid), "-o", "comm="], capture_output=True,
+                                      text=True).stdout
+            time.sleep(0.05)
+        self.assertIn("yeguiren_warm", children)
         warm_up = BUILD / "yeguiren_warm_up"
         self.assertEqual(subprocess.run([warm_up, "opengl"], env=self.environment, timeout=60).returncode, 0)
         self.assertEqual(subprocess.run([warm_up, "none-such"], env=self.environment, timeout=60).returncode, 1)
